@@ -68,7 +68,9 @@ void TForm1::createComponents() {
     Chart1 = new chart::ChartWidget(this);
     Chart1->setObjectName(QStringLiteral("Chart1"));
     Series1 = Chart1->addSeries(QStringLiteral("Series1"), "Temperatura (\u00b0C)", {255, 0, 0});
-    Series2 = Chart1->addSeries(QStringLiteral("Series2"), "Vlaznost (%RH)", {0, 128, 0});
+    // Until "Points" first sets it, the humidity marks would show the point labels.
+    Series2 = Chart1->addSeries(QStringLiteral("Series2"), "Vlaznost (%RH)", {0, 128, 0},
+                                chart::MarkStyle::Label);
 
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));

@@ -134,9 +134,19 @@ void TForm1::ComboBox1Change() {
     Label1->setCaption(recordCountText(static_cast<std::int32_t>(matches.size())));
 }
 
-// TODO(#6): the view and print commands.
-void TForm1::CheckBox1Click() {}
-void TForm1::CheckBox2Click() {}
+void TForm1::CheckBox1Click() {
+    Chart1->setView3D(CheckBox1->isChecked());
+}
+
+void TForm1::CheckBox2Click() {
+    Series1->setMarksStyle(chart::MarkStyle::Value);
+    Series2->setMarksStyle(chart::MarkStyle::Value);
+    const bool ticked = CheckBox2->isChecked();
+    Series1->setMarksVisible(ticked);
+    Series2->setMarksVisible(ticked);
+}
+
+// TODO(#6): the other view and print commands.
 void TForm1::FormKeyDown(int&, Qt::KeyboardModifiers) {}
 void TForm1::BitBtn2Click() {}
 void TForm1::SpeedButton2Click() {}

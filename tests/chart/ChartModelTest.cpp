@@ -72,8 +72,10 @@ TEST(LabelLayoutTest, KeepsALabelOnlyWhenTheGapIsATenthOfBothWidths) {
 
 TEST(ChartLayoutTest, TitleLinesPushThePlotAreaDown) {
     auto noLabels = [](const chart::PixelRect&) { return 20; };
-    const chart::ChartLayout one = chart::layoutChart(579, 304, 1, 13, noLabels);
-    const chart::ChartLayout three = chart::layoutChart(579, 304, 3, 13, noLabels);
+    chart::LayoutRequest request{579, 304, 1, 13};
+    const chart::ChartLayout one = chart::layoutChart(request, noLabels);
+    request.titleLineCount = 3;
+    const chart::ChartLayout three = chart::layoutChart(request, noLabels);
     EXPECT_EQ(one.chartArea.left, 12 + chart::LegendHorizontalMarginPx);  // 2 % of 579
     EXPECT_EQ(one.chartArea.top, 30);                                     // 10 % of 304
     EXPECT_EQ(one.chartArea.right, 579 - 12);

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QSize>
 
+#include "ui/chart/model/ChartLayout.h"
 #include "ui/chart/model/ChartModel.h"
 #include "ui/chart/model/ValueFormat.h"
 
@@ -16,12 +17,27 @@ struct ChartStyle {
     QColor background;
     NumberSeparators separators;
     bool fillBackground = true;
+    // The quick rules for curves and point labels; off, every segment is drawn and
+    // every label measured, which tests compare them with.
+    bool quickCurves = true;
+    bool quickLabels = true;
+};
+
+// Where the parts of a chart lie for one size, and how its two drawn axes map
+// values to pixels: point i at the centre of its column, the bottom axis's ends on
+// the plot area's first and last columns, the value axis's ends on its last and
+// first rows.
+struct ChartGeometry {
+    ChartLayout layout;
+    ScaleMap bottom;
+    ScaleMap left;
 };
 
 // Draws a chart model onto any paint device: the widget, an image, a printer page.
-// Everything it draws is computed by the model's layout, scales and label rules.
+// Everything it draws is computed by the model's layout, scales and rules.
 class ChartPainter {
 public:
+    ChartGeometry geometry(QSize size, const ChartModel& model, const ChartStyle& style) const;
     void paint(QPainter& painter, QSize size, const ChartModel& model,
                const ChartStyle& style) const;
 };

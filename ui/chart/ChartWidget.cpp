@@ -12,8 +12,10 @@ ChartWidget::ChartWidget(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-LineSeries* ChartWidget::addSeries(const QString& objectName, std::string title, Rgb colour) {
-    auto* handle = new LineSeries(this, model_.addSeries(std::move(title), colour));
+LineSeries* ChartWidget::addSeries(const QString& objectName, std::string title, Rgb colour,
+                                   MarkStyle initialMarkStyle) {
+    auto* handle =
+        new LineSeries(this, model_.addSeries(std::move(title), colour, initialMarkStyle));
     handle->setObjectName(objectName);
     markForRepaint();
     return handle;
@@ -22,6 +24,31 @@ LineSeries* ChartWidget::addSeries(const QString& objectName, std::string title,
 void ChartWidget::setTitleLines(std::vector<std::string> lines) {
     model_.setTitleLines(std::move(lines));
     markForRepaint();
+}
+
+void ChartWidget::setView3D(bool on) {
+    if (model_.setView3D(on)) {
+        markForRepaint();
+    }
+}
+
+void ChartWidget::setMaxPointsPerPage(int points) {
+    if (model_.setMaxPointsPerPage(points)) {
+        markForRepaint();
+    }
+}
+
+void ChartWidget::setAxes(const ChartAxes& axes) {
+    ChartAxes& current = model_.axes();
+    if (current.BottomAxis != axes.BottomAxis || current.LeftAxis != axes.LeftAxis ||
+        current.TopAxis != axes.TopAxis || current.RightAxis != axes.RightAxis) {
+        current = axes;
+        markForRepaint();
+    }
+}
+
+ChartGeometry ChartWidget::chartGeometry() const {
+    return painter_.geometry(size(), model_, style());
 }
 
 void ChartWidget::markForRepaint() {

@@ -17,4 +17,18 @@ void LineSeries::Add(double value, std::string_view label, Rgb colour) {
     chart_->markForRepaint();
 }
 
+void LineSeries::setMarksVisible(bool visible) {
+    if (series_.marks().Visible != visible) {
+        series_.marks().Visible = visible;
+        chart_->markForRepaint();
+    }
+}
+
+void LineSeries::setMarksStyle(MarkStyle style) {
+    if (series_.marks().Style != style) {
+        series_.marks().Style = style;
+        chart_->markForRepaint();
+    }
+}
+
 }  // namespace chart

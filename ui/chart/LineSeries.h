@@ -9,8 +9,8 @@ namespace chart {
 
 class ChartWidget;
 
-// A handle on one series of a ChartWidget. Changing the points only marks the chart
-// for repainting.
+// A handle on one series of a ChartWidget. Changing the points or the marks only
+// marks the chart for repainting.
 class LineSeries : public QObject {
     Q_OBJECT
 public:
@@ -24,6 +24,10 @@ public:
 
     std::size_t Count() const { return series_.size(); }
     const ChartSeries& points() const { return series_; }
+
+    const SeriesMarks& Marks() const { return series_.marks(); }
+    void setMarksVisible(bool visible);
+    void setMarksStyle(MarkStyle style);
 
 private:
     ChartWidget* chart_;

@@ -4,39 +4,41 @@
 #include <cmath>
 
 namespace chart {
-namespace {
 
-constexpr int LabelGapPx = 2;
-
-int percentOf(int length, int percent) {
-    return static_cast<int>(std::lround(length * percent / 100.0));
+int percentOf(int lengthPx, int percent) {
+    return static_cast<int>(std::lround(lengthPx * percent / 100.0));
 }
 
-}  // namespace
-
-ChartLayout layoutChart(int widthPx, int heightPx, std::size_t titleLineCount, int lineHeightPx,
+ChartLayout layoutChart(const LayoutRequest& request,
                         const std::function<int(const PixelRect& plotColumn)>& valueLabelWidthPx) {
     ChartLayout layout;
+    const int lineHeight = request.lineHeightPx;
     PixelRect& area = layout.chartArea;
-    area.left = percentOf(widthPx, 2) + LegendHorizontalMarginPx;
-    area.top = percentOf(heightPx, 10);
-    area.right = widthPx - percentOf(widthPx, 2);
-    area.bottom = heightPx - percentOf(heightPx, 2);
+    area.left = percentOf(request.widthPx, 2) + LegendHorizontalMarginPx;
+    area.top = percentOf(request.heightPx, 10);
+    area.right = request.widthPx - percentOf(request.widthPx, 2);
+    area.bottom = request.heightPx - percentOf(request.heightPx, 2);
     layout.titleTop = area.top;
 
+    if (request.view3D) {
+        layout.depthSlotPx = static_cast<int>(
+            std::lround(request.chart3DPercent * std::max(0, area.width()) / 1000.0));
+        layout.depthPx = layout.depthSlotPx * static_cast<int>(request.seriesCount);
+    }
+
     PixelRect& plot = layout.plotArea;
-    const int titleHeight = static_cast<int>(titleLineCount) * lineHeightPx;
+    const int titleLines = static_cast<int>(request.titleLineCount);
     // Half a line more, so that the top value label, centred on the top edge, fits.
-    plot.top = area.top + titleHeight + lineHeightPx / 2 + (titleLineCount > 0 ? LabelGapPx : 0);
-    plot.bottom =
-        area.bottom - (TickLengthPx + LabelGapPx + lineHeightPx + LabelGapPx + lineHeightPx);
+    plot.top = area.top + titleLines * lineHeight + lineHeight / 2 +
+               (titleLines > 0 ? LabelGapPx : 0) + layout.depthPx;
+    plot.bottom = area.bottom - (TickLengthPx + LabelGapPx + lineHeight + LabelGapPx + lineHeight);
     plot.bottom = std::max(plot.bottom, plot.top);
-    plot.right = area.right;
+    plot.right = std::max(area.left, area.right - layout.depthPx);
 
     PixelRect column = plot;
     column.left = area.left;
     const int labelWidth = valueLabelWidthPx ? valueLabelWidthPx(column) : 0;
-    plot.left = area.left + lineHeightPx + LabelGapPx + labelWidth + LabelGapPx + TickLengthPx;
+    plot.left = area.left + lineHeight + LabelGapPx + labelWidth + LabelGapPx + TickLengthPx;
     plot.left = std::min(plot.left, plot.right);
     return layout;
 }

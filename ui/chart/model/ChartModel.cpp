@@ -1,22 +1,57 @@
 #include "ui/chart/model/ChartModel.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace chart {
 
-ChartSeries& ChartModel::addSeries(std::string title, Rgb colour) {
-    return series_.emplace_back(std::move(title), colour);
+ChartSeries& ChartModel::addSeries(std::string title, Rgb colour, MarkStyle initialMarkStyle) {
+    return series_.emplace_back(std::move(title), colour, initialMarkStyle);
 }
 
-AxisRange ChartModel::bottomRange() const {
+bool ChartModel::setView3D(bool on) {
+    const bool changed = on != view3D_;
+    view3D_ = on;
+    return changed;
+}
+
+bool ChartModel::setMaxPointsPerPage(int points) {
+    if (points < 0) {
+        throw std::invalid_argument("MaxPointsPerPage must be >= 0");
+    }
+    const bool changed = points != maxPointsPerPage_;
+    maxPointsPerPage_ = points;
+    return changed;
+}
+
+std::size_t ChartModel::pointCount() const {
     std::size_t points = 0;
     for (const ChartSeries& series : series_) {
         points = std::max(points, series.size());
     }
-    return AxisRange{0.0, points == 0 ? 0.0 : static_cast<double>(points - 1)};
+    return points;
 }
 
-AxisRange ChartModel::leftRange() const {
+AxisRange ChartModel::automaticBottomRange() const {
+    if (maxPointsPerPage_ <= 0) {
+        const std::size_t points = pointCount();
+        return AxisRange{0.0, points == 0 ? 0.0 : static_cast<double>(points - 1)};
+    }
+    // The first page of the first series; a short page keeps the spacing of a full
+    // one, so its points take only their share of the axis.
+    const std::size_t points = series_.empty() ? 0 : series_.front().size();
+    if (points == 0) {
+        return AxisRange{};
+    }
+    const auto perPage = static_cast<std::size_t>(maxPointsPerPage_);
+    if (points >= perPage) {
+        return AxisRange{0.0, static_cast<double>(perPage - 1)};
+    }
+    const double lastX = static_cast<double>(points - 1);
+    return AxisRange{0.0, lastX * maxPointsPerPage_ / static_cast<double>(points)};
+}
+
+AxisRange ChartModel::automaticLeftRange() const {
     double largest = 0.0;
     for (const ChartSeries& series : series_) {
         if (series.hasFiniteValue()) {

@@ -1,28 +1,50 @@
 #pragma once
 // Chart model: everything a chart knows and computes that needs no window system.
 //
-// A ChartModel holds the title lines and the line series. Each axis turns its range
-// into pixels through a ScaleMap; TickRule picks the value axis's steps, LabelLayout
-// decides which point labels fit under the bottom axis, and ChartLayout places the
-// title and the plot area inside the chart. The Qt painter only draws what these
-// compute, so all of it is tested with numbers alone.
+// A ChartModel holds the title lines, the line series and the view settings (3D,
+// points per page, the four axes' scales). Each axis turns its range into pixels
+// through a ScaleMap; TickRule picks the value axis's steps, LabelLayout decides
+// which point labels fit under the bottom axis, ChartLayout and LegendLayout place
+// the parts of the chart, and CurveRaster turns a curve into the pixel spans it
+// covers, reading a min/max pyramid so that its cost follows the plot's width, not
+// the number of points. The Qt painter only draws what these compute, so all of it
+// is tested with numbers alone.
 
 #include <cstddef>
 #include <deque>
 #include <string>
 #include <vector>
 
+#include "ui/chart/model/AxisScale.h"
 #include "ui/chart/model/ChartSeries.h"
 #include "ui/chart/model/ScaleMap.h"
 
 namespace chart {
+
+// The four axes. Only the bottom and left ones carry series and are drawn; the top
+// and right ones take part in zooming and scrolling like the others.
+struct ChartAxes {
+    AxisScale BottomAxis;
+    AxisScale LeftAxis;
+    AxisScale TopAxis;
+    AxisScale RightAxis;
+
+    ChartAxes() {
+        // The value axis starts at 0 and its maximum follows the data.
+        LeftAxis.Automatic = false;
+        LeftAxis.AutomaticMinimum = false;
+        LeftAxis.Minimum = 0.0;
+        LeftAxis.AutomaticMaximum = true;
+    }
+};
 
 class ChartModel {
 public:
     ChartModel() : titleLines_{"TChart"} {}
 
     // Series keep their place for the model's life; drawing follows this order.
-    ChartSeries& addSeries(std::string title, Rgb colour);
+    ChartSeries& addSeries(std::string title, Rgb colour,
+                           MarkStyle initialMarkStyle = MarkStyle::Value);
     std::size_t seriesCount() const { return series_.size(); }
     ChartSeries& series(std::size_t index) { return series_[index]; }
     const ChartSeries& series(std::size_t index) const { return series_[index]; }
@@ -30,11 +52,30 @@ public:
     const std::vector<std::string>& titleLines() const { return titleLines_; }
     void setTitleLines(std::vector<std::string> lines) { titleLines_ = std::move(lines); }
 
-    // The automatic ranges: the bottom axis from the first point's X to the last
-    // one's, the value axis from 0 to the largest finite value of all points.
-    AxisRange bottomRange() const;
-    AxisRange leftRange() const;
+    // View settings; each setter says whether the value changed.
+    bool View3D() const { return view3D_; }
+    bool setView3D(bool on);
+    int Chart3DPercent() const { return chart3DPercent_; }
+    int MaxPointsPerPage() const { return maxPointsPerPage_; }
+    // Fails with "MaxPointsPerPage must be >= 0" on a negative value.
+    bool setMaxPointsPerPage(int points);
+    int Page() const { return 1; }
+    bool ScaleLastPage() const { return false; }
 
+    ChartAxes& axes() { return axes_; }
+    const ChartAxes& axes() const { return axes_; }
+
+    // The ranges the data gives: the bottom axis from the first point's X to the
+    // last one's, or the first page when points per page are set; the value axis
+    // from 0 to the largest finite value of all points.
+    AxisRange automaticBottomRange() const;
+    AxisRange automaticLeftRange() const;
+    // The ranges in force: the automatic ones where the axis scale says so.
+    AxisRange bottomRange() const { return axes_.BottomAxis.resolve(automaticBottomRange()); }
+    AxisRange leftRange() const { return axes_.LeftAxis.resolve(automaticLeftRange()); }
+
+    // The number of points of the longest series.
+    std::size_t pointCount() const;
     // The series whose labels the bottom axis shows at a point index: the first
     // series, in order, that has a point there.
     const ChartSeries* labelSeriesAt(std::size_t index) const;
@@ -42,6 +83,10 @@ public:
 private:
     std::vector<std::string> titleLines_;
     std::deque<ChartSeries> series_;
+    ChartAxes axes_;
+    bool view3D_ = false;
+    int chart3DPercent_ = 15;
+    int maxPointsPerPage_ = 0;
 };
 
 }  // namespace chart

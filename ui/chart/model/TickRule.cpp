@@ -23,10 +23,11 @@ double valueAxisStep(AxisRange range, double axisLengthPx, double labelHeightPx)
     for (double factor : {1.0, 2.0, 5.0, 10.0}) {
         // Rounding in pow can put the decade a hair below the exact step.
         if (factor * decade >= smallestStep * (1.0 - 1e-12)) {
-            return factor * decade;
+            // Near the largest double the next step up may not exist.
+            return std::isfinite(factor * decade) ? factor * decade : 0.0;
         }
     }
-    return 10.0 * decade;
+    return 0.0;
 }
 
 std::vector<double> tickValues(AxisRange range, double step) {

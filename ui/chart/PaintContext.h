@@ -1,0 +1,43 @@
+#pragma once
+// What the parts of the chart painter share while drawing one picture.
+
+#include <QPainter>
+
+#include "ui/chart/ChartPainter.h"
+#include "ui/chart/TextWidths.h"
+
+namespace chart {
+
+struct PaintContext {
+    QPainter& painter;
+    QSize size;  // the whole chart's
+    const ChartModel& model;
+    const ChartStyle& style;
+    const ChartGeometry& geometry;
+    const TextWidths& widths;
+    double lineHeight;
+
+    const ChartLayout& layout() const { return geometry.layout; }
+    const PixelRect& plot() const { return geometry.layout.plotArea; }
+
+    // One pixel, or a run of them, in a solid colour; these scale with the painter
+    // like everything else, so a printed line keeps its share of the page.
+    void fillPixels(int left, int top, int width, int height, const QColor& colour) const {
+        painter.fillRect(QRectF(left, top, width, height), colour);
+    }
+};
+
+inline QColor toQColor(Rgb colour) {
+    return QColor(colour.red, colour.green, colour.blue);
+}
+
+// The parts, in the order they are drawn.
+void drawLegend(const PaintContext& context);
+void drawTitle(const PaintContext& context);
+void drawPlotFrame(const PaintContext& context);
+void drawValueAxis(const PaintContext& context);
+void drawBottomAxis(const PaintContext& context);
+void drawAxisTitles(const PaintContext& context);
+void drawSeries(const PaintContext& context, std::size_t seriesIndex);
+
+}  // namespace chart

@@ -1,0 +1,247 @@
+#include "ui/chart/model/CurveRaster.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace chart {
+namespace {
+
+// The pixel heights of points and of segments at column edges. Both rules below
+// compute every height through these functions, so that they agree to the bit.
+class CurveGeometry {
+public:
+    CurveGeometry(const ChartSeries& series, const CurveFrame& frame)
+        : series_(series), frame_(frame) {}
+
+    double x(std::size_t index) const { return frame_.across.toPixel(static_cast<double>(index)); }
+    double y(std::size_t index) const { return yOf(series_.value(index)); }
+    double yOf(double value) const { return frame_.down.toPixel(value); }
+    bool finite(std::size_t index) const { return std::isfinite(series_.value(index)); }
+
+    // The height of the segment from point `from` to the next one at the column edge
+    // `edge`, which lies strictly after the segment's start.
+    double heightAfterStart(std::size_t from, double edge) const {
+        const double xa = x(from);
+        const double ya = y(from);
+        return ya + (edge - xa) * ((y(from + 1) - ya) / (x(from + 1) - xa));
+    }
+    // The height where the segment from `from` leaves the column ending at `edge`:
+    // its end point when that lies inside, else its height at the edge.
+    double heightAtEnd(std::size_t from, double edge) const {
+        return x(from + 1) <= edge ? y(from + 1) : heightAfterStart(from, edge);
+    }
+
+private:
+    const ChartSeries& series_;
+    const CurveFrame& frame_;
+};
+
+// Collects spans, clipped to the frame's rows; heights are pixel y values.
+class SpanSink {
+public:
+    SpanSink(const PixelRect& clip, std::vector<PixelSpan>& out) : clip_(clip), out_(out) {}
+
+    void add(int column, double highest, double lowest, Rgb colour) {
+        if (!(lowest >= clip_.top) || !(highest < clip_.bottom)) {
+            return;  // wholly above or below the plot, or not a number
+        }
+        const int top = static_cast<int>(std::floor(std::max(highest, double(clip_.top))));
+        const int bottom = static_cast<int>(std::floor(std::min(lowest, clip_.bottom - 0.5)));
+        out_.push_back(PixelSpan{column, top, bottom, colour});
+    }
+
+private:
+    const PixelRect& clip_;
+    std::vector<PixelSpan>& out_;
+};
+
+// The column holding pixel x, clamped to one column beyond either side of the clip.
+int columnOf(double x, const PixelRect& clip) {
+    if (!(x >= clip.left)) {
+        return clip.left - 1;
+    }
+    if (!(x < clip.right)) {
+        return clip.right;
+    }
+    return static_cast<int>(std::floor(x));
+}
+
+void addLonePoint(const ChartSeries& series, const CurveGeometry& g, std::size_t index,
+                  const PixelRect& clip, SpanSink& sink) {
+    if (!g.finite(index)) {
+        return;
+    }
+    const int column = columnOf(g.x(index), clip);
+    if (column >= clip.left && column < clip.right) {
+        sink.add(column, g.y(index), g.y(index), series.pointColour(index));
+    }
+}
+
+// The first index in [from, to) whose x is at or beyond `edge`; `to` if none.
+std::size_t firstAtOrAfter(const CurveGeometry& g, std::size_t from, std::size_t to, double edge) {
+    while (from < to) {
+        const std::size_t middle = from + (to - from) / 2;
+        if (g.x(middle) < edge) {
+            from = middle + 1;
+        } else {
+            to = middle;
+        }
+    }
+    return from;
+}
+
+// Lowest and highest pixel y seen so far.
+struct Heights {
+    double highest = 0.0;  // smallest y
+    double lowest = 0.0;   // largest y
+    bool any = false;
+
+    void take(double y) {
+        if (!any) {
+            highest = lowest = y;
+            any = true;
+            return;
+        }
+        highest = std::min(highest, y);
+        lowest = std::max(lowest, y);
+    }
+};
+
+}  // namespace
+
+PointWindow pointsToDraw(AxisRange bottom, std::size_t pointCount) {
+    if (pointCount == 0 || !std::isfinite(bottom.minimum) || !std::isfinite(bottom.maximum)) {
+        return PointWindow{};
+    }
+    const double lastIndex = static_cast<double>(pointCount - 1);
+    const double first = std::clamp(std::floor(bottom.minimum), 0.0, lastIndex);
+    const double last = std::clamp(std::ceil(bottom.maximum), 0.0, lastIndex);
+    return PointWindow{static_cast<std::size_t>(first), static_cast<std::size_t>(last)};
+}
+
+std::vector<PixelSpan> rasterizeEverySegment(const ChartSeries& series, const CurveFrame& frame) {
+    std::vector<PixelSpan> spans;
+    const PointWindow window = pointsToDraw(frame.across.values(), series.size());
+    if (window.empty()) {
+        return spans;
+    }
+    const CurveGeometry g(series, frame);
+    SpanSink sink(frame.clip, spans);
+    if (window.first == window.last) {
+        addLonePoint(series, g, window.first, frame.clip, sink);
+        return spans;
+    }
+    for (std::size_t i = window.first; i < window.last; ++i) {
+        if (!g.finite(i) || !g.finite(i + 1)) {
+            continue;
+        }
+        const int from = std::max(columnOf(g.x(i), frame.clip), frame.clip.left);
+        const int to = std::min(columnOf(g.x(i + 1), frame.clip), frame.clip.right - 1);
+        for (int column = from; column <= to; ++column) {
+            const double start = g.x(i) >= column ? g.y(i) : g.heightAfterStart(i, column);
+            const double end = g.heightAtEnd(i, column + 1.0);
+            sink.add(column, std::min(start, end), std::max(start, end), series.pointColour(i + 1));
+        }
+    }
+    return spans;
+}
+
+std::vector<PixelSpan> rasterizeByColumn(const ChartSeries& series, const CurveFrame& frame) {
+    std::vector<PixelSpan> spans;
+    const PointWindow window = pointsToDraw(frame.across.values(), series.size());
+    if (window.empty()) {
+        return spans;
+    }
+    const CurveGeometry g(series, frame);
+    SpanSink sink(frame.clip, spans);
+    if (window.first == window.last) {
+        addLonePoint(series, g, window.first, frame.clip, sink);
+        return spans;
+    }
+    const Rgb colour = series.pointColour(window.first);
+    const std::vector<std::size_t>& broken = series.nonFiniteIndices();
+    const MinMaxPyramid& extremes = series.extremes();
+    const std::size_t end = window.last + 1;
+    std::size_t columnStart = firstAtOrAfter(g, window.first, end, frame.clip.left);
+
+    for (int column = frame.clip.left; column < frame.clip.right; ++column) {
+        // Points columnStart..next-1 lie inside this column.
+        const std::size_t next = firstAtOrAfter(g, columnStart, end, column + 1.0);
+        const std::size_t inside = columnStart;
+        columnStart = next;
+        // The points whose segments can reach this column: the one before it, those
+        // inside, and the one after it; split into runs at values that are not finite.
+        const std::size_t low = inside > window.first ? inside - 1 : window.first;
+        const std::size_t high = next <= window.last ? next : window.last;
+        if (low >= high) {
+            continue;  // a lone point with no segment, or nothing at all
+        }
+        auto breakAt = std::lower_bound(broken.begin(), broken.end(), low);
+        std::size_t runStart = low;
+        while (runStart < high) {
+            std::size_t runEnd = high;  // inclusive
+            if (breakAt != broken.end() && *breakAt <= high) {
+                runEnd = *breakAt == runStart ? runStart : *breakAt - 1;
+            }
+            if (runEnd > runStart && g.finite(runStart)) {
+                Heights h;
+                if (runStart < inside) {  // a segment enters from the left edge
+                    h.take(g.heightAfterStart(runStart, column));
+                }
+                const std::size_t firstInside = std::max(runStart, inside);
+                const std::size_t lastInside = std::min(runEnd, next - 1);
+                if (next > 0 && firstInside <= lastInside) {
+                    const MinMaxPyramid::Extremes e =
+                        extremes.over(series.values(), firstInside, lastInside);
+                    h.take(g.yOf(e.minimum));
+                    h.take(g.yOf(e.maximum));
+                }
+                if (runEnd >= next && next > runStart) {  // one leaves by the right edge
+                    h.take(g.heightAtEnd(next - 1, column + 1.0));
+                }
+                sink.add(column, h.highest, h.lowest, colour);
+            }
+            if (breakAt != broken.end() && *breakAt <= high) {
+                runStart = *breakAt + 1;
+                ++breakAt;
+            } else {
+                runStart = high + 1;
+            }
+        }
+    }
+    return spans;
+}
+
+std::vector<PixelSpan> rasterizeCurve(const ChartSeries& series, const CurveFrame& frame) {
+    return series.hasUniformColour() ? rasterizeByColumn(series, frame)
+                                     : rasterizeEverySegment(series, frame);
+}
+
+std::vector<PixelSpan> sweepIntoDepth(const std::vector<PixelSpan>& spans, int nearDepth,
+                                      int farDepth, Rgb colour) {
+    std::vector<PixelSpan> swept;
+    if (spans.empty() || farDepth < nearDepth) {
+        return swept;
+    }
+    std::vector<PixelSpan> shifted;
+    shifted.reserve(spans.size() * static_cast<std::size_t>(farDepth - nearDepth + 1));
+    for (const PixelSpan& span : spans) {
+        for (int z = nearDepth; z <= farDepth; ++z) {
+            shifted.push_back(PixelSpan{span.column + z, span.top - z, span.bottom - z, colour});
+        }
+    }
+    std::sort(shifted.begin(), shifted.end(), [](const PixelSpan& a, const PixelSpan& b) {
+        return a.column != b.column ? a.column < b.column : a.top < b.top;
+    });
+    for (const PixelSpan& span : shifted) {
+        if (!swept.empty() && swept.back().column == span.column &&
+            span.top <= swept.back().bottom + 1) {
+            swept.back().bottom = std::max(swept.back().bottom, span.bottom);
+        } else {
+            swept.push_back(span);
+        }
+    }
+    return swept;
+}
+
+}  // namespace chart

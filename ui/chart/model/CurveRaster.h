@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "ui/chart/model/ChartLayout.h"
+#include "ui/chart/model/ChartSeries.h"
+#include "ui/chart/model/ScaleMap.h"
+
+namespace chart {
+
+// A run of pixels down one column, rows top to bottom, both included.
+struct PixelSpan {
+    int column = 0;
+    int top = 0;
+    int bottom = 0;
+    Rgb colour;
+
+    friend bool operator==(const PixelSpan& a, const PixelSpan& b) {
+        return a.column == b.column && a.top == b.top && a.bottom == b.bottom &&
+               a.colour == b.colour;
+    }
+};
+
+// Where a curve is drawn. Point i lies at x = across.toPixel(i), its value v at
+// y = down.toPixel(v); pixel column c holds the x from c up to c + 1 and pixel row
+// r the y from r up to r + 1. Nothing is drawn outside the clip rectangle.
+struct CurveFrame {
+    ScaleMap across;
+    ScaleMap down;
+    PixelRect clip;
+};
+
+// The points a curve draws for a bottom axis range: those inside it and one more at
+// either side, so that the curve runs on to both edges. first > last when there are
+// none.
+struct PointWindow {
+    std::size_t first = 1;
+    std::size_t last = 0;
+    bool empty() const { return first > last; }
+};
+PointWindow pointsToDraw(AxisRange bottom, std::size_t pointCount);
+
+// The pixels of straight segments from point to point, each segment in the colour of
+// the point it ends at; a value that is not finite draws no segment to or from it. A
+// segment covers, in each column it crosses, the rows between the heights it has at
+// that column's two edges (or at its own ends inside the column). A window of one
+// point draws that point's pixel.
+//
+// The plain rule: every segment in turn. Its cost grows with the number of points.
+std::vector<PixelSpan> rasterizeEverySegment(const ChartSeries& series, const CurveFrame& frame);
+
+// The same pixels, found column by column: in each column the curve covers the rows
+// between the lowest and highest of its heights at the column's edges and at the
+// points inside it, the points' extremes read from the series' min/max pyramid. Its
+// cost grows with the plot's width. Needs a series of one colour.
+std::vector<PixelSpan> rasterizeByColumn(const ChartSeries& series, const CurveFrame& frame);
+
+// The quicker of the two that applies to the series.
+std::vector<PixelSpan> rasterizeCurve(const ChartSeries& series, const CurveFrame& frame);
+
+// A curve swept back into depth, as the 3D view draws it: the union of the spans
+// shifted by (z, -z) for every z from nearDepth to farDepth, merged per column and
+// drawn in one colour.
+std::vector<PixelSpan> sweepIntoDepth(const std::vector<PixelSpan>& spans, int nearDepth,
+                                      int farDepth, Rgb colour);
+
+}  // namespace chart

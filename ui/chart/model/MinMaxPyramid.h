@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+namespace chart {
+
+// The smallest and largest finite value over any run of a series' values, found in
+// logarithmic time. Built once per filling of the series; each level keeps the
+// extremes of blocks of eight entries of the level below, so the whole pyramid needs
+// a seventh of the values' memory.
+class MinMaxPyramid {
+public:
+    struct Extremes {
+        bool any = false;  // false when the run holds no finite value
+        double minimum = 0.0;
+        double maximum = 0.0;
+    };
+
+    MinMaxPyramid() = default;
+    explicit MinMaxPyramid(const std::vector<double>& values);
+
+    // The extremes of values[first..last], both ends included; values must be the
+    // ones the pyramid was built from.
+    Extremes over(const std::vector<double>& values, std::size_t first, std::size_t last) const;
+
+private:
+    struct Level {
+        std::vector<double> minimum;
+        std::vector<double> maximum;
+    };
+    static constexpr std::size_t Fan = 8;
+
+    void take(Extremes& into, const std::vector<double>& values, std::size_t level,
+              std::size_t index) const;
+
+    std::vector<Level> levels_;  // levels_[0] summarises blocks of Fan values
+};
+
+}  // namespace chart
