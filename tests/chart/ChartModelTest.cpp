@@ -4,8 +4,9 @@
 
 #include <limits>
 
+#include <stdexcept>
 #include "ui/chart/model/ChartLayout.h"
-#include "ui/chart/model/LabelLayout.h"
+#include "ui/chart/model/LegendLayout.h"
 
 namespace {
 
@@ -62,14 +63,6 @@ TEST(ScaleMapTest, MapsBothWaysAndPutsAZeroRangeInTheMiddle) {
     EXPECT_DOUBLE_EQ(chart::ScaleMap({5.0, 5.0}, 0.0, 100.0).toPixel(5.0), 50.0);
 }
 
-TEST(LabelLayoutTest, KeepsALabelOnlyWhenTheGapIsATenthOfBothWidths) {
-    // Labels 10 pixels wide every 5 pixels: a gap of 2 pixels needs 12 pixels between
-    // centres, so every third label is drawn.
-    const auto drawn = chart::selectBottomLabels(
-        0, 9, [](std::size_t i) { return 5.0 * i; }, [](std::size_t) { return 10.0; });
-    EXPECT_EQ(drawn, (std::vector<std::size_t>{0, 3, 6, 9}));
-}
-
 TEST(ChartLayoutTest, TitleLinesPushThePlotAreaDown) {
     auto noLabels = [](const chart::PixelRect&) { return 20; };
     chart::LayoutRequest request{579, 304, 1, 13};
@@ -84,6 +77,104 @@ TEST(ChartLayoutTest, TitleLinesPushThePlotAreaDown) {
     EXPECT_EQ(three.plotArea.bottom, one.plotArea.bottom);
     EXPECT_EQ(one.plotArea.right, one.chartArea.right);
     EXPECT_GT(one.plotArea.left, one.chartArea.left + 20);
+}
+
+}  // namespace
+
+namespace {
+
+// The first page of Series1 when points per page are set.
+struct PageCase {
+    const char* name;
+    std::size_t points;
+    int perPage;
+    double minimum;
+    double maximum;
+};
+
+class PagingTest : public ::testing::TestWithParam<PageCase> {};
+
+TEST_P(PagingTest, TheBottomAxisShowsTheFirstPage) {
+    const PageCase& c = GetParam();
+    chart::ChartModel model;
+    chart::ChartSeries& temperature = model.addSeries("t", Red);
+    chart::ChartSeries& humidity = model.addSeries("h", Green);
+    for (std::size_t i = 0; i < c.points; ++i) {
+        temperature.add(static_cast<double>(i), "x", Red);
+        humidity.add(200.0 - static_cast<double>(i), "x", Green);
+    }
+    model.setMaxPointsPerPage(c.perPage);
+    EXPECT_DOUBLE_EQ(model.bottomRange().minimum, c.minimum);
+    EXPECT_DOUBLE_EQ(model.bottomRange().maximum, c.maximum);
+    // The value axis is not paged.
+    EXPECT_EQ(model.leftRange().maximum, c.points == 0 ? 0.0 : 200.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, PagingTest,
+                         ::testing::Values(PageCase{"NoPaging", 100, 0, 0, 99},
+                                           PageCase{"ThirtyOfHundred", 100, 30, 0, 29},
+                                           PageCase{"ShortPageKeepsItsShare", 5, 10, 0, 8},
+                                           PageCase{"FirstOfThreePages", 25, 10, 0, 9},
+                                           PageCase{"ExactlyOnePage", 10, 10, 0, 9},
+                                           PageCase{"OnePointPaged", 1, 10, 0, 0},
+                                           PageCase{"Empty", 0, 10, 0, 0}),
+                         [](const ::testing::TestParamInfo<PageCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(ChartModelTest, ANegativePointsPerPageIsRefusedAndChangesNothing) {
+    EXPECT_TRUE(model.setMaxPointsPerPage(10));
+    EXPECT_FALSE(model.setMaxPointsPerPage(10));
+    try {
+        model.setMaxPointsPerPage(-10);
+        FAIL() << "accepted a negative value";
+    } catch (const std::invalid_argument& refusal) {
+        EXPECT_STREQ(refusal.what(), "MaxPointsPerPage must be >= 0");
+    }
+    EXPECT_EQ(model.MaxPointsPerPage(), 10);
+}
+
+TEST_F(ChartModelTest, FixedAxisEndsOverrideTheData) {
+    for (int i = 0; i < 50; ++i) {
+        temperature.add(i, "x", Red);
+    }
+    // At start the value axis's minimum is fixed at 0 and its maximum follows the data.
+    EXPECT_FALSE(model.axes().LeftAxis.minimumIsAutomatic());
+    EXPECT_TRUE(model.axes().LeftAxis.maximumIsAutomatic());
+    EXPECT_TRUE(model.axes().BottomAxis.Automatic);
+    model.axes().BottomAxis.fix(44.1, 4.9);  // reversed ends are swapped
+    model.axes().LeftAxis.fix(3, 3);         // widened to 1e-10
+    model.setMaxPointsPerPage(10);           // stored, but the fixed range stays
+    EXPECT_EQ(model.bottomRange().minimum, 4.9);
+    EXPECT_EQ(model.bottomRange().maximum, 44.1);
+    EXPECT_EQ(model.leftRange().minimum, 3);
+    EXPECT_EQ(model.leftRange().maximum, 3 + 1e-10);
+}
+
+TEST(ChartLayout3DTest, EachSeriesTakesADepthSlotOfTheChartAreasWidth) {
+    auto labels = [](const chart::PixelRect&) { return 20; };
+    chart::LayoutRequest request{579, 304, 1, 13};
+    request.seriesCount = 2;
+    const chart::ChartLayout flat = chart::layoutChart(request, labels);
+    request.view3D = true;
+    const chart::ChartLayout deep = chart::layoutChart(request, labels);
+    // The chart area is 579 - 12 - 12 - 25 = 530 wide: a slot of round(7.95) pixels.
+    EXPECT_EQ(deep.depthSlotPx, 8);
+    EXPECT_EQ(deep.depthPx, 16);
+    EXPECT_EQ(flat.depthPx, 0);
+    EXPECT_EQ(deep.plotArea.right, flat.plotArea.right - 16);
+    EXPECT_EQ(deep.plotArea.top, flat.plotArea.top + 16);
+    EXPECT_EQ(deep.plotArea.bottom, flat.plotArea.bottom);
+}
+
+TEST(LegendLayoutTest, StandsAtTheLeftMarginThreePercentDown) {
+    const chart::LegendLayout legend = chart::layoutLegend(579, 304, {90, 80}, 13);
+    EXPECT_EQ(legend.box.left, 12);  // 2 % of 579; the 25-pixel shift is the plot's
+    EXPECT_EQ(legend.box.top, 9);    // 3 % of 304
+    EXPECT_EQ(legend.box.height(), 2 * 13 + 2 * chart::LegendPaddingPx);
+    ASSERT_EQ(legend.entries.size(), 2u);
+    EXPECT_EQ(legend.entries[1].textTop - legend.entries[0].textTop, 13);
+    EXPECT_EQ(legend.box.right, legend.entries[0].textLeft + 90 + chart::LegendPaddingPx);
 }
 
 }  // namespace

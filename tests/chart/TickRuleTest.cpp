@@ -44,6 +44,10 @@ TEST(TickValuesTest, HugeRangesEndWithFewTicks) {
     const auto ticks = chart::tickValues(huge, step);
     EXPECT_GE(ticks.size(), 2u);
     EXPECT_LE(ticks.size(), 300u / 13u + 1u);
+    // So large that no step of 1, 2 or 5 times a power of ten is a number: no ticks
+    // but the minimum, and no endless search.
+    EXPECT_EQ(chart::valueAxisStep({0, 1.7e308}, 10, 13), 0.0);
+    EXPECT_EQ(chart::tickValues({0, 1.7e308}, 0.0), (std::vector<double>{0}));
 }
 
 }  // namespace

@@ -1,0 +1,56 @@
+#include "ui/chart/model/MinMaxPyramid.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <random>
+
+namespace {
+
+// Every run of a few sizes, around the block edges, against a plain scan.
+TEST(MinMaxPyramidTest, FindsTheFiniteExtremesOfAnyRun) {
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> value(-100.0, 100.0);
+    for (std::size_t size : {1u, 2u, 8u, 9u, 64u, 65u, 600u}) {
+        std::vector<double> values(size);
+        for (double& v : values) {
+            v = value(random);
+            if (v > 90) {
+                v = std::numeric_limits<double>::quiet_NaN();
+            } else if (v < -95) {
+                v = -std::numeric_limits<double>::infinity();
+            }
+        }
+        const chart::MinMaxPyramid pyramid(values);
+        for (std::size_t first = 0; first < size; first += 1 + first / 5) {
+            for (std::size_t last = first; last < size; last += 1 + (last - first) / 3) {
+                double low = std::numeric_limits<double>::infinity();
+                double high = -low;
+                for (std::size_t i = first; i <= last; ++i) {
+                    if (std::isfinite(values[i])) {
+                        low = std::min(low, values[i]);
+                        high = std::max(high, values[i]);
+                    }
+                }
+                const auto found = pyramid.over(values, first, last);
+                ASSERT_EQ(found.any, low <= high) << size << " " << first << ".." << last;
+                if (found.any) {
+                    ASSERT_EQ(found.minimum, low);
+                    ASSERT_EQ(found.maximum, high);
+                }
+            }
+        }
+    }
+}
+
+TEST(MinMaxPyramidTest, AnEmptyOrReversedRunHasNoValues) {
+    const std::vector<double> values{1, 2, 3};
+    const chart::MinMaxPyramid pyramid(values);
+    EXPECT_FALSE(pyramid.over(values, 2, 1).any);
+    EXPECT_FALSE(pyramid.over(values, 0, 3).any);
+    EXPECT_FALSE(chart::MinMaxPyramid().over({}, 0, 0).any);
+}
+
+}  // namespace
