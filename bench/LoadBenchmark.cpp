@@ -36,16 +36,4 @@ void BM_LoadCommand(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadCommand)->Arg(65'535)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
-void BM_ChartRepaintAfterLoad(benchmark::State& state) {
-    app::LoadedMeasurements measurements;
-    app::TForm1 form(measurements);
-    form.loadFile(QString::fromStdString(bench::loggerFile(state.range(0))));
-    QImage image(form.Chart1->size(), QImage::Format_RGB32);
-    for (auto _ : state) {
-        QPainter painter(&image);
-        form.Chart1->renderTo(painter, image.size());
-    }
-}
-BENCHMARK(BM_ChartRepaintAfterLoad)->Arg(65'535)->Unit(benchmark::kMillisecond);
-
 }  // namespace

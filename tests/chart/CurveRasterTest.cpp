@@ -3,10 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
-#include <map>
 #include <random>
-#include <tuple>
 
 namespace {
 
@@ -21,17 +20,47 @@ constexpr chart::Rgb Red{255, 0, 0};
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double Infinity = std::numeric_limits<double>::infinity();
 
-// The pixels a set of spans covers, each with the colour drawn last.
-using Pixels = std::map<std::pair<int, int>, std::tuple<int, int, int>>;
-
-Pixels pixelsOf(const std::vector<PixelSpan>& spans) {
-    Pixels pixels;
-    for (const PixelSpan& span : spans) {
-        for (int row = span.top; row <= span.bottom; ++row) {
-            pixels[{span.column, row}] = {span.colour.red, span.colour.green, span.colour.blue};
+// The pixels a set of spans covers on a 2048 x 1024 canvas, each with the colour
+// drawn last.
+class Pixels {
+public:
+    explicit Pixels(const std::vector<PixelSpan>& spans) : colours_(Width * Height, 0) {
+        for (const PixelSpan& span : spans) {
+            for (int row = span.top; row <= span.bottom; ++row) {
+                std::uint32_t& pixel =
+                    colours_.at(static_cast<std::size_t>(row * Width + span.column));
+                count_ += pixel == 0 ? 1 : 0;
+                pixel =
+                    0xff000000u | span.colour.red << 16 | span.colour.green << 8 | span.colour.blue;
+            }
         }
     }
-    return pixels;
+    std::size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
+    bool count(std::pair<int, int> at) const {
+        return colours_.at(static_cast<std::size_t>(at.second * Width + at.first)) != 0;
+    }
+    // The rows covered in a column.
+    std::vector<int> rowsOf(int column) const {
+        std::vector<int> rows;
+        for (int row = 0; row < Height; ++row) {
+            if (count({column, row})) {
+                rows.push_back(row);
+            }
+        }
+        return rows;
+    }
+    bool operator==(const Pixels& other) const { return colours_ == other.colours_; }
+
+private:
+    static constexpr int Width = 2048;
+    static constexpr int Height = 1024;
+    std::vector<std::uint32_t> colours_;
+    std::size_t count_ = 0;
+};
+
+Pixels pixelsOf(const std::vector<PixelSpan>& spans) {
+    return Pixels(spans);
 }
 
 ChartSeries seriesOf(const std::vector<double>& values) {
@@ -54,8 +83,9 @@ TEST(CurveRasterTest, AFlatCurveCoversOneRowAcrossThePlot) {
     const auto spans = chart::rasterizeCurve(series, frameFor({0, 3}, {0, 10}));
     const Pixels pixels = pixelsOf(spans);
     EXPECT_EQ(pixels.size(), 300u);
-    for (const auto& [at, colour] : pixels) {
-        EXPECT_EQ(at.second, 130) << at.first;  // the edge between the middle rows
+    for (int column = 40; column < 340; ++column) {
+        // The middle value lies on the edge between the two middle rows.
+        EXPECT_EQ(pixels.rowsOf(column), std::vector<int>{130}) << column;
     }
 }
 
@@ -76,12 +106,11 @@ TEST(CurveRasterTest, ClipsToThePlotAndBreaksAtValuesThatAreNotFinite) {
     // touches the NaN.
     const ChartSeries series = seriesOf({5, 1e300, NaN, 5, 5});
     const Pixels pixels = pixelsOf(chart::rasterizeCurve(series, frameFor({0, 4}, {0, 10})));
-    for (const auto& [at, colour] : pixels) {
-        EXPECT_GE(at.second, 30);
-        EXPECT_LT(at.second, 230);
-        EXPECT_GE(at.first, 40);
-        EXPECT_LT(at.first, 340);
+    EXPECT_EQ(pixels, pixelsOf(chart::rasterizeEverySegment(series, frameFor({0, 4}, {0, 10}))));
+    for (int column : {39, 340}) {
+        EXPECT_TRUE(pixels.rowsOf(column).empty());
     }
+    EXPECT_FALSE(pixels.count({40, 29}));
     // The segment from point 0 rises so steeply that it leaves the plot inside its
     // first column; between point 1 and point 3 nothing is drawn.
     EXPECT_TRUE(pixels.count({40, 130}));

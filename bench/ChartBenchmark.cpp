@@ -1,0 +1,119 @@
+// Repainting the chart, as every paint, zoom frame and scroll step does: a 1280 x 800
+// chart with temperature and humidity curves of a logger file's length, and of ten
+// million points.
+#include <benchmark/benchmark.h>
+
+#include <QImage>
+#include <QPainter>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <memory>
+
+#include "ui/chart/ChartWidget.h"
+#include "ui/chart/LineSeries.h"
+
+namespace {
+
+constexpr chart::Rgb Red{255, 0, 0};
+constexpr chart::Rgb Green{0, 128, 0};
+
+struct FilledChart {
+    chart::ChartWidget widget;
+    chart::LineSeries* temperature = widget.addSeries("Series1", "Temperatura (\u00b0C)", Red);
+    chart::LineSeries* humidity = widget.addSeries("Series2", "Vlaznost (%RH)", Green);
+    QImage image{1280, 800, QImage::Format_RGB32};
+
+    explicit FilledChart(std::int64_t points) {
+        widget.resize(image.size());
+        temperature->reserve(static_cast<std::size_t>(points));
+        humidity->reserve(static_cast<std::size_t>(points));
+        char label[32];
+        for (std::int64_t i = 0; i < points; ++i) {
+            // Readings every 10 minutes, with a daily cycle and some noise.
+            const double day = static_cast<double>(i) / 144.0;
+            const double daily = std::sin(6.283185307 * day);
+            const double noise = std::sin(static_cast<double>(i) * 12.9898) * 0.5;
+            const int minutes = static_cast<int>(i % 144) * 10;
+            std::snprintf(label, sizeof label, "%02d.%02d.2026 [%02d:%02d:00]",
+                          static_cast<int>(1 + i / 144 % 28), static_cast<int>(1 + i / 4032 % 12),
+                          minutes / 60, minutes % 60);
+            temperature->Add(21 + 3 * daily + noise, label, Red);
+            humidity->Add(55 - 10 * daily + noise, label, Green);
+        }
+    }
+
+    void repaint() {
+        QPainter painter(&image);
+        widget.renderTo(painter, image.size());
+    }
+};
+
+// Filling ten million points takes a while, so each size is filled once.
+FilledChart& chartOf(std::int64_t points) {
+    static std::map<std::int64_t, std::unique_ptr<FilledChart>> charts;
+    std::unique_ptr<FilledChart>& chart = charts[points];
+    if (!chart) {
+        chart = std::make_unique<FilledChart>(points);
+        chart->repaint();  // builds the min/max pyramids and measures the labels once
+    }
+    return *chart;
+}
+
+void BM_Repaint(benchmark::State& state) {
+    FilledChart& chart = chartOf(state.range(0));
+    for (auto _ : state) {
+        chart.repaint();
+    }
+}
+BENCHMARK(BM_Repaint)->Arg(65'535)->Arg(10'000'000)->Unit(benchmark::kMillisecond);
+
+void BM_RepaintZoomedIn(benchmark::State& state) {
+    FilledChart& chart = chartOf(state.range(0));
+    chart::ChartAxes axes = chart.widget.axes();
+    axes.BottomAxis.fix(state.range(0) * 0.4, state.range(0) * 0.45);
+    chart.widget.setAxes(axes);
+    for (auto _ : state) {
+        chart.repaint();
+    }
+    chart.widget.setAxes(chart::ChartAxes());
+}
+BENCHMARK(BM_RepaintZoomedIn)->Arg(65'535)->Arg(10'000'000)->Unit(benchmark::kMillisecond);
+
+void BM_Repaint3D(benchmark::State& state) {
+    FilledChart& chart = chartOf(state.range(0));
+    chart.widget.setView3D(true);
+    for (auto _ : state) {
+        chart.repaint();
+    }
+    chart.widget.setView3D(false);
+}
+BENCHMARK(BM_Repaint3D)->Arg(65'535)->Unit(benchmark::kMillisecond);
+
+// The first repaint after a load also builds the pyramids and measures the labels.
+void BM_FirstRepaintAfterFilling(benchmark::State& state) {
+    FilledChart& chart = chartOf(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        chart.temperature->Add(20.0, "01.01.2026 [00:00:00]", Red);  // drops what was built
+        chart.humidity->Add(50.0, "01.01.2026 [00:00:00]", Green);
+        state.ResumeTiming();
+        chart.repaint();
+    }
+}
+BENCHMARK(BM_FirstRepaintAfterFilling)->Arg(65'535)->Unit(benchmark::kMillisecond);
+
+// Value marks box every point in range at every repaint.
+void BM_RepaintWithMarks(benchmark::State& state) {
+    FilledChart& chart = chartOf(state.range(0));
+    chart.temperature->setMarksVisible(true);
+    chart.humidity->setMarksVisible(true);
+    for (auto _ : state) {
+        chart.repaint();
+    }
+    chart.temperature->setMarksVisible(false);
+    chart.humidity->setMarksVisible(false);
+}
+BENCHMARK(BM_RepaintWithMarks)->Arg(65'535)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,237 @@
+// The chart as drawn: pictures of small charts, checked pixel by pixel.
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+#include <cmath>
+
+#include "ui/chart/ChartPainter.h"
+#include "ui/chart/model/LegendLayout.h"
+
+namespace {
+
+constexpr chart::Rgb Red{255, 0, 0};
+constexpr chart::Rgb Green{0, 128, 0};
+const QColor Background(240, 240, 240);
+const QSize ChartSize(579, 304);
+
+chart::ChartStyle testStyle() {
+    chart::ChartStyle style;
+    style.font = QFont(QStringLiteral("DejaVu Sans"));
+    style.font.setPixelSize(11);
+    style.background = Background;
+    return style;
+}
+
+// A chart of temperature and humidity, both given point by point.
+struct TestChart {
+    chart::ChartModel model;
+    chart::ChartSeries& temperature = model.addSeries("Temperatura", Red);
+    chart::ChartSeries& humidity = model.addSeries("Vlaznost", Green);
+    chart::ChartStyle style = testStyle();
+
+    void fill(const std::vector<double>& temperatures, const std::vector<double>& humidities) {
+        for (std::size_t i = 0; i < temperatures.size(); ++i) {
+            const std::string label = "p" + std::to_string(i);
+            temperature.add(temperatures[i], label, Red);
+            humidity.add(humidities[i], label, Green);
+        }
+    }
+    QImage image(QSize size = ChartSize) const {
+        QImage picture(size, QImage::Format_RGB32);
+        picture.fill(Qt::magenta);  // anything not drawn shows up
+        QPainter painter(&picture);
+        chart::ChartPainter().paint(painter, size, model, style);
+        return picture;
+    }
+    chart::ChartGeometry geometry(QSize size = ChartSize) const {
+        return chart::ChartPainter().geometry(size, model, style);
+    }
+    // The pixel row or column a value or point falls on.
+    int rowOf(double value) const {
+        return static_cast<int>(std::floor(geometry().left.toPixel(value)));
+    }
+    int columnOf(double index) const {
+        return static_cast<int>(std::floor(geometry().bottom.toPixel(index)));
+    }
+};
+
+QColor colourOf(chart::Rgb rgb) {
+    return QColor(rgb.red, rgb.green, rgb.blue);
+}
+
+// How many pixels of a colour lie outside a rectangle.
+int countOutside(const QImage& image, const QColor& colour, const QRect& inside) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (!inside.contains(x, y) && image.pixelColor(x, y) == colour) {
+                ++count;
+            }
+        }
+    }
+    return count;
+}
+
+QRect plotRect(const chart::ChartGeometry& geometry) {
+    const chart::PixelRect& plot = geometry.layout.plotArea;
+    return QRect(plot.left, plot.top, plot.width(), plot.height());
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(std::vector<double>)
+
+class ChartPainterTest : public QObject {
+    Q_OBJECT
+private slots:
+    void inTwoDimensionsThePlotHasAFrameAndNoFill() {
+        TestChart chart;
+        chart.fill({10, 20, 30}, {40, 50, 60});
+        const QImage image = chart.image();
+        const QRect plot = plotRect(chart.geometry());
+        const int middleRow = plot.top() + plot.height() / 3;
+        QCOMPARE(image.pixelColor(plot.left() - 1, middleRow), QColor(Qt::black));
+        QCOMPARE(image.pixelColor(plot.right() + 1, middleRow), QColor(Qt::black));
+        QCOMPARE(image.pixelColor(plot.left() + 7, plot.top() - 1), QColor(Qt::black));
+        QCOMPARE(image.pixelColor(plot.left() + 7, plot.bottom() + 1), QColor(Qt::black));
+        QCOMPARE(image.pixelColor(plot.left() + 7, plot.top() + 3), Background);
+        QCOMPARE(countOutside(image, Qt::magenta, QRect()), 0);
+    }
+
+    void curvesTakeTheirPointsColoursAndStayInsideThePlot() {
+        TestChart chart;
+        // -5 lies below the value axis, which runs from 0 to the largest value, 80.
+        chart.fill({-5, 10, -5, 10}, {80, 80, 80, 80});
+        const chart::ChartGeometry geometry = chart.geometry();
+        QCOMPARE(geometry.left.values().maximum, 80.0);
+        const QImage image = chart.image();
+        const QRect plot = plotRect(geometry);
+        const chart::LegendLayout legend = chart::layoutLegend(579, 304, {200, 200}, 20);
+        QRect allowed = plot.united(
+            QRect(legend.box.left, legend.box.top, legend.box.width(), legend.box.height()));
+        QCOMPARE(countOutside(image, colourOf(Red), allowed), 0);
+        QCOMPARE(countOutside(image, colourOf(Green), allowed), 0);
+        // The highest value touches the top edge; the curve at 10 runs through its row.
+        QCOMPARE(image.pixelColor(plot.center().x(), plot.top()), colourOf(Green));
+        QCOMPARE(image.pixelColor(chart.columnOf(1), chart.rowOf(10)), colourOf(Red));
+        // Cut off at the bottom edge where it goes below 0, a third of the way to X 1.
+        QCOMPARE(image.pixelColor(chart.columnOf(1.0 / 3), plot.bottom()), colourOf(Red));
+        QCOMPARE(image.pixelColor(chart.columnOf(0.1), plot.bottom()), Background);
+    }
+
+    void onePointStandsInTheMiddleWithItsLabelOnce() {
+        TestChart chart;
+        chart.fill({20}, {50});
+        const QImage image = chart.image();
+        const QRect plot = plotRect(chart.geometry());
+        const int middle = chart.columnOf(0);
+        QCOMPARE(middle, plot.left() + plot.width() / 2);
+        QCOMPARE(image.pixelColor(middle, chart.rowOf(20)), colourOf(Red));
+        int ticks = 0;
+        for (int x = plot.left(); x <= plot.right(); ++x) {
+            ticks += image.pixelColor(x, plot.bottom() + 3) == QColor(Qt::black) ? 1 : 0;
+        }
+        QCOMPARE(ticks, 1);
+    }
+
+    void marksStandCentredEightPixelsAboveTheirPoints() {
+        TestChart chart;
+        // Marked "1,234.5" with the default separators.
+        chart.fill({1234.5, 1234.5, 1234.5}, {2000, 2000, 2000});
+        chart.temperature.marks().Visible = true;
+        const QImage image = chart.image();
+        const int x = chart.columnOf(1);
+        const int y = chart.rowOf(1234.5);
+        for (int up = 1; up <= 8; ++up) {
+            QCOMPARE(image.pixelColor(x, y - up), QColor(Qt::black));  // the joining line
+        }
+        // The box's lower edge, then its inside, centred on the point.
+        QCOMPARE(image.pixelColor(x, y - 9), QColor(Qt::black));
+        int left = x;
+        int right = x;
+        while (image.pixelColor(left, y - 9) == QColor(Qt::black)) {
+            --left;
+        }
+        while (image.pixelColor(right, y - 9) == QColor(Qt::black)) {
+            ++right;
+        }
+        QVERIFY(right - left > 30);
+        QVERIFY(std::abs((x - left) - (right - x)) <= 1);
+        QCOMPARE(image.pixelColor(left + 2, y - 10), QColor(255, 255, 225));
+    }
+
+    void inThreeDimensionsEachCurveIsABandInItsDepthSlot() {
+        TestChart chart;
+        chart.fill({20, 20, 20, 20}, {60, 60, 60, 60});
+        chart.model.setView3D(true);
+        const chart::ChartGeometry geometry = chart.geometry();
+        const int slot = geometry.layout.depthSlotPx;
+        QCOMPARE(slot, 8);
+        QCOMPARE(geometry.layout.depthPx, 2 * slot);
+        const QImage image = chart.image();
+        const int x = chart.columnOf(1.5);
+        // Humidity, in front, from depth 0; temperature, at the back, from one slot.
+        for (int z = 0; z < slot; ++z) {
+            QCOMPARE(image.pixelColor(x + z, chart.rowOf(60) - z), colourOf(Green));
+            QCOMPARE(image.pixelColor(x + slot + z, chart.rowOf(20) - slot - z), colourOf(Red));
+        }
+        QVERIFY(image.pixelColor(x - 1, chart.rowOf(60) + 1) != colourOf(Green));
+        // The back wall's frame, the whole depth up and to the right.
+        const QRect plot = plotRect(geometry);
+        QCOMPARE(image.pixelColor(plot.right() + 1 + 2 * slot, plot.center().y()),
+                 QColor(Qt::black));
+        QCOMPARE(image.pixelColor(plot.center().x(), plot.top() - 1 - 2 * slot), QColor(Qt::black));
+    }
+
+    void quickRulesDrawTheImageOfThePlainOnes_data() {
+        QTest::addColumn<int>("points");
+        QTest::addColumn<int>("pattern");
+        QTest::addColumn<int>("perPage");
+        QTest::addColumn<double>("zoomFrom");  // < 0: not zoomed
+        QTest::addColumn<double>("zoomTo");
+        QTest::addColumn<bool>("threeD");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("full file") << 65535 << 0 << 0 << -1.0 << 0.0 << false << QSize(1280, 800);
+        QTest::newRow("noise with gaps") << 20000 << 1 << 0 << -1.0 << 0.0 << false << ChartSize;
+        QTest::newRow("zoomed") << 20000 << 1 << 0 << 1500.5 << 1720.25 << false << ChartSize;
+        QTest::newRow("paged") << 20000 << 0 << 40 << -1.0 << 0.0 << false << ChartSize;
+        QTest::newRow("short page") << 5 << 1 << 10 << -1.0 << 0.0 << false << ChartSize;
+        QTest::newRow("3D") << 65535 << 1 << 0 << -1.0 << 0.0 << true << QSize(800, 500);
+        QTest::newRow("narrow") << 3000 << 0 << 0 << -1.0 << 0.0 << false << QSize(150, 120);
+    }
+    void quickRulesDrawTheImageOfThePlainOnes() {
+        QFETCH(int, points);
+        QFETCH(int, pattern);
+        QFETCH(int, perPage);
+        QFETCH(double, zoomFrom);
+        QFETCH(double, zoomTo);
+        QFETCH(bool, threeD);
+        QFETCH(QSize, size);
+        TestChart chart;
+        std::vector<double> temperatures;
+        std::vector<double> humidities;
+        for (int i = 0; i < points; ++i) {
+            const double wave = std::sin(i / 300.0);
+            const double noise = std::sin(i * 12.9898) * 43758.5453;
+            const double jitter = pattern == 1 ? 10 * (noise - std::floor(noise)) : 0.0;
+            temperatures.push_back(pattern == 1 && i % 997 == 5 ? std::nan("")
+                                                                : 20 + 5 * wave + jitter);
+            humidities.push_back(60 - 15 * wave + jitter);
+        }
+        chart.fill(temperatures, humidities);
+        chart.model.setMaxPointsPerPage(perPage);
+        chart.model.setView3D(threeD);
+        if (zoomFrom >= 0) {
+            chart.model.axes().BottomAxis.fix(zoomFrom, zoomTo);
+            chart.model.axes().LeftAxis.fix(15, 40);
+        }
+        const QImage quick = chart.image(size);
+        chart.style.quickCurves = false;
+        chart.style.quickLabels = false;
+        const QImage plain = chart.image(size);
+        QCOMPARE(quick, plain);
+    }
+};
+
+QTEST_MAIN(ChartPainterTest)
+#include "ChartPainterTest.moc"
