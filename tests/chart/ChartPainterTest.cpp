@@ -183,6 +183,17 @@ private slots:
         QCOMPARE(image.pixelColor(plot.center().x(), plot.top() - 1 - 2 * slot), QColor(Qt::black));
     }
 
+    // Marks write their boxes straight into the image too.
+    void marksDrawTheSameThroughThePainter() {
+        TestChart chart;
+        chart.fill({10, 12.5, 11, 1234.5}, {30, 31, 32, 33});
+        chart.temperature.marks().Visible = true;
+        chart.humidity.marks().Visible = true;
+        const QImage direct = chart.image();
+        chart.style.writePixelsDirectly = false;
+        QCOMPARE(direct, chart.image());
+    }
+
     void quickRulesDrawTheImageOfThePlainOnes_data() {
         QTest::addColumn<int>("points");
         QTest::addColumn<int>("pattern");
@@ -228,6 +239,7 @@ private slots:
         const QImage quick = chart.image(size);
         chart.style.quickCurves = false;
         chart.style.quickLabels = false;
+        chart.style.writePixelsDirectly = false;
         const QImage plain = chart.image(size);
         QCOMPARE(quick, plain);
     }

@@ -24,19 +24,14 @@ int pixelIndex(double pixel, int lowest, int highest) {
 void drawVerticalGridLine(const PaintContext& context, int column) {
     const PixelRect& plot = context.plot();
     const int depth = context.layout().depthPx;
-    QPainter& painter = context.painter;
-    painter.setPen(QPen(GridColour, 1, Qt::DotLine));
-    painter.drawLine(QPointF(column + depth + 0.5, plot.top - depth + 0.5),
-                     QPointF(column + depth + 0.5, plot.bottom - depth - 0.5));
+    context.pixels.dottedColumn(column + depth, plot.top - depth, plot.bottom - 1 - depth,
+                                GridColour);
 }
 
 void drawHorizontalGridLine(const PaintContext& context, int row) {
     const PixelRect& plot = context.plot();
     const int depth = context.layout().depthPx;
-    QPainter& painter = context.painter;
-    painter.setPen(QPen(GridColour, 1, Qt::DotLine));
-    painter.drawLine(QPointF(plot.left + depth + 0.5, row - depth + 0.5),
-                     QPointF(plot.right + depth - 0.5, row - depth + 0.5));
+    context.pixels.dottedRow(row - depth, plot.left + depth, plot.right - 1 + depth, GridColour);
 }
 
 // A label under the bottom axis at a column, with its tick and grid line.

@@ -53,8 +53,9 @@ void ChartPainter::paint(QPainter& painter, QSize size, const ChartModel& model,
     }
     const TextWidths widths(style.font);
     const ChartGeometry chartGeometry = geometry(size, model, style);
-    const PaintContext context{
-        painter, size, model, style, chartGeometry, widths, widths.lineHeight()};
+    PixelWriter pixels(painter, style.writePixelsDirectly);
+    const PaintContext context{painter,       size,   model,  style,
+                               chartGeometry, widths, pixels, widths.lineHeight()};
 
     drawLegend(context);
     drawTitle(context);

@@ -21,6 +21,9 @@ struct ChartStyle {
     // every label measured, which tests compare them with.
     bool quickCurves = true;
     bool quickLabels = true;
+    // Solid pixels written straight into the image where the painter allows it; off,
+    // they are drawn through the painter, which tests compare with.
+    bool writePixelsDirectly = true;
 };
 
 // Where the parts of a chart lie for one size, and how its two drawn axes map

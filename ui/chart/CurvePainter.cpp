@@ -1,7 +1,5 @@
 // The curves, as pixel spans from the model's rasterizer, swept into depth in 3D,
 // and each series' value marks.
-#include <QPen>
-#include <QVector>
 #include <algorithm>
 #include <cmath>
 
@@ -12,22 +10,7 @@ namespace chart {
 namespace {
 
 const QColor MarkBackground(255, 255, 225);
-constexpr double MarkPaddingPx = 2.0;
-
-void fillSpans(QPainter& painter, const std::vector<PixelSpan>& spans) {
-    painter.setPen(Qt::NoPen);
-    QVector<QRectF> run;
-    for (std::size_t i = 0; i < spans.size(); ++i) {
-        const PixelSpan& span = spans[i];
-        run.append(QRectF(span.column, span.top, 1, span.bottom - span.top + 1));
-        if (i + 1 == spans.size() || spans[i + 1].colour != span.colour) {
-            painter.setBrush(toQColor(span.colour));
-            painter.drawRects(run);
-            run.clear();
-        }
-    }
-    painter.setBrush(Qt::NoBrush);
-}
+constexpr int MarkPaddingPx = 2;
 
 // The depth a series' curve starts at in 3D: the first series stands at the back.
 int nearDepthOf(const PaintContext& context, std::size_t seriesIndex) {
@@ -46,32 +29,43 @@ void drawMarks(const PaintContext& context, const ChartSeries& series, int depth
     const auto first = static_cast<std::size_t>(std::max(0.0, std::ceil(range.minimum)));
     const auto last = static_cast<std::size_t>(
         std::min(static_cast<double>(series.size() - 1), std::floor(range.maximum)));
-    const QRectF visible(QPointF(0, 0), QSizeF(context.size));
-    const double boxHeight = context.lineHeight + 2.0;
-    const double arrow = series.marks().ArrowLength;
+    const QRect visible(QPoint(0, 0), context.size);
+    const int boxHeight = static_cast<int>(std::ceil(context.lineHeight)) + 2;
+    const int arrow = series.marks().ArrowLength;
+    const double ascent = context.widths.ascent();
     QPainter& painter = context.painter;
+    painter.setPen(Qt::black);
     for (std::size_t i = first; i <= last && first <= last; ++i) {
         const double value = series.value(i);
         if (!std::isfinite(value)) {
             continue;
         }
-        const double x = std::floor(across.toPixel(static_cast<double>(i))) + 0.5 + depth;
-        const double y = std::floor(down.toPixel(value)) + 0.5 - depth;
-        if (!visible.contains(x, y)) {
-            continue;  // its box could not show, and far-off coordinates are best avoided
+        // Far-off points are skipped before their pixel is taken: their box could not
+        // show, and huge coordinates are best kept from the painter.
+        const double x = across.toPixel(static_cast<double>(i));
+        const double y = down.toPixel(value);
+        if (!(x >= visible.left() && x < visible.right() + 1 && y >= visible.top() &&
+              y < visible.bottom() + 1)) {
+            continue;
         }
+        const int column = static_cast<int>(std::floor(x)) + depth;
+        const int row = static_cast<int>(std::floor(y)) - depth;
         const std::string text = series.marks().Style == MarkStyle::Value
                                      ? formatValue(value, context.style.separators)
                                      : std::string(series.label(i));
-        const double width = context.widths.of(text) + 2 * MarkPaddingPx;
-        const QRectF box(std::floor(x - width / 2), y - 0.5 - arrow - boxHeight, std::ceil(width),
-                         boxHeight);
-        painter.setPen(QPen(Qt::black, 1));
-        painter.drawLine(QPointF(x, y - 0.5), QPointF(x, y - 0.5 - arrow));
-        painter.fillRect(box, MarkBackground);
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(box.adjusted(0.5, 0.5, -0.5, -0.5));
-        painter.drawText(box, Qt::AlignCenter | Qt::TextDontClip, toQString(text));
+        const double textWidth = context.widths.of(text);
+        const int width = static_cast<int>(std::ceil(textWidth + 2 * MarkPaddingPx));
+        const int left = static_cast<int>(std::floor(column + 0.5 - width / 2.0));
+        const int top = row - arrow - boxHeight;
+        PixelWriter& pixels = context.pixels;
+        pixels.fill(column, row - arrow, 1, arrow, Qt::black);
+        pixels.fill(left, top, width, boxHeight, MarkBackground);
+        pixels.fill(left, top, width, 1, Qt::black);
+        pixels.fill(left, top + boxHeight - 1, width, 1, Qt::black);
+        pixels.fill(left, top, 1, boxHeight, Qt::black);
+        pixels.fill(left + width - 1, top, 1, boxHeight, Qt::black);
+        painter.drawText(QPointF(left + (width - textWidth) / 2.0, top + 1 + ascent),
+                         toQString(text));
     }
 }
 
@@ -88,7 +82,7 @@ void drawSeries(const PaintContext& context, std::size_t seriesIndex) {
         const int far = depth + std::max(0, context.layout().depthSlotPx - 1);
         spans = sweepIntoDepth(spans, depth, far, series.colour());
     }
-    fillSpans(context.painter, spans);
+    context.pixels.fill(spans);
     if (series.marks().Visible) {
         drawMarks(context, series, depth);
     }

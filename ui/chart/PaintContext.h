@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "ui/chart/ChartPainter.h"
+#include "ui/chart/PixelWriter.h"
 #include "ui/chart/TextWidths.h"
 
 namespace chart {
@@ -15,15 +16,15 @@ struct PaintContext {
     const ChartStyle& style;
     const ChartGeometry& geometry;
     const TextWidths& widths;
+    PixelWriter& pixels;
     double lineHeight;
 
     const ChartLayout& layout() const { return geometry.layout; }
     const PixelRect& plot() const { return geometry.layout.plotArea; }
 
-    // One pixel, or a run of them, in a solid colour; these scale with the painter
-    // like everything else, so a printed line keeps its share of the page.
+    // One pixel, or a run of them, in a solid colour.
     void fillPixels(int left, int top, int width, int height, const QColor& colour) const {
-        painter.fillRect(QRectF(left, top, width, height), colour);
+        pixels.fill(left, top, width, height, colour);
     }
 };
 

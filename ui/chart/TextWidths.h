@@ -42,6 +42,7 @@ public:
     }
 
     double lineHeight() const { return metrics_.height(); }
+    double ascent() const { return metrics_.ascent(); }
 
 private:
     QFontMetricsF metrics_;

@@ -1,0 +1,148 @@
+#include "ui/chart/PixelWriter.h"
+
+#include <QImage>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QVector>
+#include <cmath>
+
+namespace chart {
+namespace {
+
+bool isOpaque32BitFormat(QImage::Format format) {
+    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+           format == QImage::Format_ARGB32_Premultiplied;
+}
+
+}  // namespace
+
+PixelWriter::PixelWriter(QPainter& painter, bool mayWriteDirectly) : painter_(painter) {
+    QPaintEngine* engine = painter.paintEngine();
+    if (!mayWriteDirectly || engine == nullptr || engine->type() != QPaintEngine::Raster ||
+        painter.hasClipping()) {
+        return;
+    }
+    QPaintDevice* device = engine->paintDevice();
+    if (device == nullptr || device->devType() != QInternal::Image) {
+        return;
+    }
+    auto* image = static_cast<QImage*>(device);
+    const QTransform transform = painter.deviceTransform();
+    if (!isOpaque32BitFormat(image->format()) || transform.type() > QTransform::TxTranslate ||
+        transform.dx() != std::floor(transform.dx()) ||
+        transform.dy() != std::floor(transform.dy())) {
+        return;
+    }
+    // Only where the painter itself may draw: inside the image and, when painting a
+    // window, inside the region being repainted.
+    QRect writable = image->rect();
+    const QRegion systemClip = engine->systemClip();
+    if (!systemClip.isEmpty()) {
+        if (systemClip.rectCount() != 1) {
+            return;
+        }
+        writable &= systemClip.boundingRect();
+    }
+    image_ = image;
+    offsetX_ = static_cast<int>(transform.dx());
+    offsetY_ = static_cast<int>(transform.dy());
+    writable_ = writable;
+}
+
+void PixelWriter::fill(int left, int top, int width, int height, const QColor& colour) {
+    if (width <= 0 || height <= 0) {
+        return;
+    }
+    if (!image_) {
+        painter_.fillRect(QRectF(left, top, width, height), colour);
+        return;
+    }
+    const QRect target = QRect(left + offsetX_, top + offsetY_, width, height) & writable_;
+    const QRgb pixel = colour.rgb() | 0xff000000u;
+    // The painter writes into the same memory; a detaching bits() would not.
+    uchar* const bits = const_cast<uchar*>(image_->constBits());
+    const qsizetype stride = image_->bytesPerLine();
+    for (int y = target.top(); y <= target.bottom(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(bits + y * stride);
+        std::fill(line + target.left(), line + target.right() + 1, pixel);
+    }
+}
+
+void PixelWriter::dottedColumn(int column, int top, int bottom, const QColor& colour) {
+    if (!image_) {
+        std::vector<QRect> dots;
+        for (int y = top; y <= bottom; y += 2) {
+            dots.emplace_back(column, y, 1, 1);
+        }
+        fillThroughPainter(dots, colour);
+        return;
+    }
+    const int x = column + offsetX_;
+    if (x < writable_.left() || x > writable_.right()) {
+        return;
+    }
+    uchar* const bits = const_cast<uchar*>(image_->constBits());
+    const QRgb pixel = colour.rgb() | 0xff000000u;
+    for (int y = top + offsetY_; y <= bottom + offsetY_; y += 2) {
+        if (y >= writable_.top() && y <= writable_.bottom()) {
+            reinterpret_cast<QRgb*>(bits + y * image_->bytesPerLine())[x] = pixel;
+        }
+    }
+}
+
+void PixelWriter::dottedRow(int row, int left, int right, const QColor& colour) {
+    if (!image_) {
+        std::vector<QRect> dots;
+        for (int x = left; x <= right; x += 2) {
+            dots.emplace_back(x, row, 1, 1);
+        }
+        fillThroughPainter(dots, colour);
+        return;
+    }
+    const int y = row + offsetY_;
+    if (y < writable_.top() || y > writable_.bottom()) {
+        return;
+    }
+    auto* line = reinterpret_cast<QRgb*>(const_cast<uchar*>(image_->constBits()) +
+                                         y * image_->bytesPerLine());
+    const QRgb pixel = colour.rgb() | 0xff000000u;
+    for (int x = left + offsetX_; x <= right + offsetX_; x += 2) {
+        if (x >= writable_.left() && x <= writable_.right()) {
+            line[x] = pixel;
+        }
+    }
+}
+
+void PixelWriter::fill(const std::vector<PixelSpan>& spans) {
+    if (image_) {
+        for (const PixelSpan& span : spans) {
+            fill(span.column, span.top, 1, span.bottom - span.top + 1,
+                 QColor(span.colour.red, span.colour.green, span.colour.blue));
+        }
+        return;
+    }
+    std::vector<QRect> run;
+    for (std::size_t i = 0; i < spans.size(); ++i) {
+        const PixelSpan& span = spans[i];
+        run.emplace_back(span.column, span.top, 1, span.bottom - span.top + 1);
+        if (i + 1 == spans.size() || spans[i + 1].colour != span.colour) {
+            fillThroughPainter(run, QColor(span.colour.red, span.colour.green, span.colour.blue));
+            run.clear();
+        }
+    }
+}
+
+void PixelWriter::fillThroughPainter(const std::vector<QRect>& rects, const QColor& colour) {
+    QVector<QRectF> scaled;
+    scaled.reserve(static_cast<qsizetype>(rects.size()));
+    for (const QRect& rect : rects) {
+        scaled.append(QRectF(rect));
+    }
+    painter_.save();
+    painter_.setPen(Qt::NoPen);
+    painter_.setBrush(colour);
+    painter_.drawRects(scaled);
+    painter_.restore();
+}
+
+}  // namespace chart
