@@ -124,6 +124,23 @@ private slots:
         QCOMPARE(stateOf(w).temperatures, (std::vector<double>{1, 6}));
     }
 
+    void viewSettingsStayThroughFiltersAndLoads() {
+        LoadedWindow w;
+        chart::ChartWidget& chart = *w.form.Chart1;
+        chart.setView3D(true);
+        chart.setMaxPointsPerPage(20);
+        w.form.Series1->setMarksVisible(true);
+        chart::ChartAxes zoomed = chart.axes();
+        zoomed.BottomAxis.fix(1, 2);
+        chart.setAxes(zoomed);
+        w.retype("002");
+        loadThroughDialog(w, w.files.writeRecords("next.dts", groupedReadings()));
+        QVERIFY(chart.View3D());
+        QCOMPARE(chart.MaxPointsPerPage(), 20);
+        QVERIFY(w.form.Series1->Marks().Visible);
+        QVERIFY(chart.axes().BottomAxis == zoomed.BottomAxis);
+    }
+
     void aNewLoadShowsAllRecordsWhileTheFieldKeepsItsText() {
         LoadedWindow w;
         w.retype("003");

@@ -98,6 +98,27 @@ private slots:
         QCOMPARE(countOutside(image, Qt::magenta, QRect()), 0);
     }
 
+    void anEmptyChartShowsItsLegendAndBothAxesAtZero() {
+        TestChart chart;
+        const chart::ChartGeometry geometry = chart.geometry();
+        QCOMPARE(geometry.bottom.values().maximum, 0.0);
+        QCOMPARE(geometry.left.values().maximum, 0.0);
+        const QImage image = chart.image();
+        // The legend's white box with a short line in each series' colour.
+        const chart::LegendLayout legend = chart::layoutLegend(579, 304, {1, 1}, 1);
+        QCOMPARE(image.pixelColor(legend.box.left + 1, legend.box.top + 1), QColor(Qt::white));
+        int red = 0;
+        int green = 0;
+        for (int y = legend.box.top; y < legend.box.top + 40; ++y) {
+            for (int x = legend.box.left; x < legend.box.left + 30; ++x) {
+                red += image.pixelColor(x, y) == colourOf(Red) ? 1 : 0;
+                green += image.pixelColor(x, y) == colourOf(Green) ? 1 : 0;
+            }
+        }
+        QCOMPARE(red, chart::LegendSymbolWidthPx);
+        QCOMPARE(green, chart::LegendSymbolWidthPx);
+    }
+
     void curvesTakeTheirPointsColoursAndStayInsideThePlot() {
         TestChart chart;
         // -5 lies below the value axis, which runs from 0 to the largest value, 80.
