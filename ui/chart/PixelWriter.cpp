@@ -69,46 +69,28 @@ void PixelWriter::fill(int left, int top, int width, int height, const QColor& c
 }
 
 void PixelWriter::dottedColumn(int column, int top, int bottom, const QColor& colour) {
+    dots(column, top, 0, 2, bottom < top ? 0 : (bottom - top) / 2 + 1, colour);
+}
+
+void PixelWriter::dottedRow(int row, int left, int right, const QColor& colour) {
+    dots(left, row, 2, 0, right < left ? 0 : (right - left) / 2 + 1, colour);
+}
+
+void PixelWriter::dots(int x, int y, int stepX, int stepY, int count, const QColor& colour) {
     if (!image_) {
-        std::vector<QRect> dots;
-        for (int y = top; y <= bottom; y += 2) {
-            dots.emplace_back(column, y, 1, 1);
+        std::vector<QRect> rects;
+        for (int i = 0; i < count; ++i) {
+            rects.emplace_back(x + i * stepX, y + i * stepY, 1, 1);
         }
-        fillThroughPainter(dots, colour);
-        return;
-    }
-    const int x = column + offsetX_;
-    if (x < writable_.left() || x > writable_.right()) {
+        fillThroughPainter(rects, colour);
         return;
     }
     uchar* const bits = const_cast<uchar*>(image_->constBits());
     const QRgb pixel = colour.rgb() | 0xff000000u;
-    for (int y = top + offsetY_; y <= bottom + offsetY_; y += 2) {
-        if (y >= writable_.top() && y <= writable_.bottom()) {
-            reinterpret_cast<QRgb*>(bits + y * image_->bytesPerLine())[x] = pixel;
-        }
-    }
-}
-
-void PixelWriter::dottedRow(int row, int left, int right, const QColor& colour) {
-    if (!image_) {
-        std::vector<QRect> dots;
-        for (int x = left; x <= right; x += 2) {
-            dots.emplace_back(x, row, 1, 1);
-        }
-        fillThroughPainter(dots, colour);
-        return;
-    }
-    const int y = row + offsetY_;
-    if (y < writable_.top() || y > writable_.bottom()) {
-        return;
-    }
-    auto* line = reinterpret_cast<QRgb*>(const_cast<uchar*>(image_->constBits()) +
-                                         y * image_->bytesPerLine());
-    const QRgb pixel = colour.rgb() | 0xff000000u;
-    for (int x = left + offsetX_; x <= right + offsetX_; x += 2) {
-        if (x >= writable_.left() && x <= writable_.right()) {
-            line[x] = pixel;
+    for (int i = 0; i < count; ++i) {
+        const QPoint at(x + i * stepX + offsetX_, y + i * stepY + offsetY_);
+        if (writable_.contains(at)) {
+            reinterpret_cast<QRgb*>(bits + at.y() * image_->bytesPerLine())[at.x()] = pixel;
         }
     }
 }

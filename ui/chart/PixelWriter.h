@@ -30,6 +30,8 @@ public:
     void fill(const std::vector<PixelSpan>& spans);
 
 private:
+    // count pixels from (x, y) on, each step further.
+    void dots(int x, int y, int stepX, int stepY, int count, const QColor& colour);
     void fillThroughPainter(const std::vector<QRect>& rects, const QColor& colour);
 
     QPainter& painter_;

@@ -107,19 +107,10 @@ struct Heights {
     }
 };
 
-}  // namespace
-
-PointWindow pointsToDraw(AxisRange bottom, std::size_t pointCount) {
-    if (pointCount == 0 || !std::isfinite(bottom.minimum) || !std::isfinite(bottom.maximum)) {
-        return PointWindow{};
-    }
-    const double lastIndex = static_cast<double>(pointCount - 1);
-    const double first = std::clamp(std::floor(bottom.minimum), 0.0, lastIndex);
-    const double last = std::clamp(std::ceil(bottom.maximum), 0.0, lastIndex);
-    return PointWindow{static_cast<std::size_t>(first), static_cast<std::size_t>(last)};
-}
-
-std::vector<PixelSpan> rasterizeEverySegment(const ChartSeries& series, const CurveFrame& frame) {
+// Runs a rule over the points to draw, unless there are none or only one.
+template <typename Rule>
+std::vector<PixelSpan> rasterizeWith(const ChartSeries& series, const CurveFrame& frame,
+                                     Rule rule) {
     std::vector<PixelSpan> spans;
     const PointWindow window = pointsToDraw(frame.across.values(), series.size());
     if (window.empty()) {
@@ -129,8 +120,14 @@ std::vector<PixelSpan> rasterizeEverySegment(const ChartSeries& series, const Cu
     SpanSink sink(frame.clip, spans);
     if (window.first == window.last) {
         addLonePoint(series, g, window.first, frame.clip, sink);
-        return spans;
+    } else {
+        rule(g, window, sink);
     }
+    return spans;
+}
+
+void everySegment(const ChartSeries& series, const CurveFrame& frame, const CurveGeometry& g,
+                  PointWindow window, SpanSink& sink) {
     for (std::size_t i = window.first; i < window.last; ++i) {
         if (!g.finite(i) || !g.finite(i + 1)) {
             continue;
@@ -143,21 +140,10 @@ std::vector<PixelSpan> rasterizeEverySegment(const ChartSeries& series, const Cu
             sink.add(column, std::min(start, end), std::max(start, end), series.pointColour(i + 1));
         }
     }
-    return spans;
 }
 
-std::vector<PixelSpan> rasterizeByColumn(const ChartSeries& series, const CurveFrame& frame) {
-    std::vector<PixelSpan> spans;
-    const PointWindow window = pointsToDraw(frame.across.values(), series.size());
-    if (window.empty()) {
-        return spans;
-    }
-    const CurveGeometry g(series, frame);
-    SpanSink sink(frame.clip, spans);
-    if (window.first == window.last) {
-        addLonePoint(series, g, window.first, frame.clip, sink);
-        return spans;
-    }
+void columnByColumn(const ChartSeries& series, const CurveFrame& frame, const CurveGeometry& g,
+                    PointWindow window, SpanSink& sink) {
     const Rgb colour = series.pointColour(window.first);
     const std::vector<std::size_t>& broken = series.nonFiniteIndices();
     const MinMaxPyramid& extremes = series.extremes();
@@ -209,7 +195,32 @@ std::vector<PixelSpan> rasterizeByColumn(const ChartSeries& series, const CurveF
             }
         }
     }
-    return spans;
+}
+
+}  // namespace
+
+PointWindow pointsToDraw(AxisRange bottom, std::size_t pointCount) {
+    if (pointCount == 0 || !std::isfinite(bottom.minimum) || !std::isfinite(bottom.maximum)) {
+        return PointWindow{};
+    }
+    const double lastIndex = static_cast<double>(pointCount - 1);
+    const double first = std::clamp(std::floor(bottom.minimum), 0.0, lastIndex);
+    const double last = std::clamp(std::ceil(bottom.maximum), 0.0, lastIndex);
+    return PointWindow{static_cast<std::size_t>(first), static_cast<std::size_t>(last)};
+}
+
+std::vector<PixelSpan> rasterizeEverySegment(const ChartSeries& series, const CurveFrame& frame) {
+    return rasterizeWith(series, frame,
+                         [&](const CurveGeometry& g, PointWindow window, SpanSink& sink) {
+                             everySegment(series, frame, g, window, sink);
+                         });
+}
+
+std::vector<PixelSpan> rasterizeByColumn(const ChartSeries& series, const CurveFrame& frame) {
+    return rasterizeWith(series, frame,
+                         [&](const CurveGeometry& g, PointWindow window, SpanSink& sink) {
+                             columnByColumn(series, frame, g, window, sink);
+                         });
 }
 
 std::vector<PixelSpan> rasterizeCurve(const ChartSeries& series, const CurveFrame& frame) {
