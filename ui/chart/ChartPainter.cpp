@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "ui/chart/PaintContext.h"
-#include "ui/chart/model/LegendLayout.h"
 #include "ui/chart/model/TickRule.h"
 
 namespace chart {
@@ -38,9 +37,15 @@ ChartGeometry ChartPainter::geometry(QSize size, const ChartModel& model,
         }
         return static_cast<int>(std::ceil(widest));
     });
+    std::vector<int> titleWidths;
+    for (std::size_t i = 0; i < model.seriesCount(); ++i) {
+        titleWidths.push_back(static_cast<int>(std::ceil(widths.of(model.series(i).title()))));
+    }
     const PixelRect& plot = layout.plotArea;
-    return ChartGeometry{layout, ScaleMap(model.bottomRange(), plot.left + 0.5, plot.right - 0.5),
-                         ScaleMap(leftRange, plot.bottom - 0.5, plot.top + 0.5)};
+    return ChartGeometry{
+        layout, layoutLegend(size.width(), size.height(), titleWidths, request.lineHeightPx),
+        ScaleMap(model.bottomRange(), plot.left + 0.5, plot.right - 0.5),
+        ScaleMap(leftRange, plot.bottom - 0.5, plot.top + 0.5), request.lineHeightPx};
 }
 
 void ChartPainter::paint(QPainter& painter, QSize size, const ChartModel& model,
@@ -71,14 +76,8 @@ void ChartPainter::paint(QPainter& painter, QSize size, const ChartModel& model,
 
 void drawLegend(const PaintContext& context) {
     const ChartModel& model = context.model;
-    std::vector<int> titleWidths;
-    for (std::size_t i = 0; i < model.seriesCount(); ++i) {
-        titleWidths.push_back(
-            static_cast<int>(std::ceil(context.widths.of(model.series(i).title()))));
-    }
-    const int lineHeight = static_cast<int>(std::ceil(context.lineHeight));
-    const LegendLayout legend =
-        layoutLegend(context.size.width(), context.size.height(), titleWidths, lineHeight);
+    const LegendLayout& legend = context.geometry.legend;
+    const int lineHeight = context.geometry.lineHeightPx;
     QPainter& painter = context.painter;
     const PixelRect& box = legend.box;
     painter.fillRect(QRect(box.left, box.top, box.width(), box.height()), Qt::white);
@@ -97,9 +96,9 @@ void drawLegend(const PaintContext& context) {
                                colour);
         }
         painter.setPen(Qt::black);
-        painter.drawText(QRectF(entry.textLeft, entry.textTop, titleWidths[i] + 2, lineHeight),
-                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip,
-                         toQString(series.title()));
+        painter.drawText(
+            QRectF(entry.textLeft, entry.textTop, legend.box.right - entry.textLeft, lineHeight),
+            Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, toQString(series.title()));
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "ui/chart/model/ChartLayout.h"
 #include "ui/chart/model/ChartModel.h"
+#include "ui/chart/model/LegendLayout.h"
 #include "ui/chart/model/ValueFormat.h"
 
 class QPainter;
@@ -32,8 +33,10 @@ struct ChartStyle {
 // first rows.
 struct ChartGeometry {
     ChartLayout layout;
+    LegendLayout legend;
     ScaleMap bottom;
     ScaleMap left;
+    int lineHeightPx = 0;
 };
 
 // Draws a chart model onto any paint device: the widget, an image, a printer page.

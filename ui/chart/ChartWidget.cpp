@@ -1,6 +1,7 @@
 #include "ui/chart/ChartWidget.h"
 
 #include <QLocale>
+#include <QMouseEvent>
 #include <QPainter>
 
 #include "ui/chart/LineSeries.h"
@@ -51,6 +52,103 @@ ChartGeometry ChartWidget::chartGeometry() const {
     return painter_.geometry(size(), model_, style());
 }
 
+AxisMaps ChartWidget::axisMaps() const {
+    const ChartGeometry geometry = chartGeometry();
+    const PixelRect& plot = geometry.layout.plotArea;
+    const AxisRanges ranges = currentRanges(model_);
+    return AxisMaps{geometry.bottom, geometry.left,
+                    ScaleMap(ranges.top, plot.left + 0.5, plot.right - 0.5),
+                    ScaleMap(ranges.right, plot.bottom - 0.5, plot.top + 0.5)};
+}
+
+void ChartWidget::zoomTo(const AxisRanges& targets) {
+    saveScales(model_);
+    const AxisRanges from = currentRanges(model_);
+    for (int frame = 1; frame < ZoomAnimationFrames; ++frame) {
+        fixRanges(model_, rangesBetween(from, targets, double(frame) / ZoomAnimationFrames));
+        repaint();
+    }
+    fixRanges(model_, targets);
+}
+
+void ChartWidget::ZoomPercent(double percent) {
+    zoomTo(percentZoomTargets(currentRanges(model_), percent));
+    repaint();
+}
+
+void ChartWidget::UndoZoom() {
+    undoZoom(model_);
+    markForRepaint();
+}
+
+void ChartWidget::mousePressEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    const ChartGeometry geometry = chartGeometry();
+    if (drag_ != Drag::None || !pressStartsGesture(geometry.layout, geometry.legend.box,
+                                                   geometry.lineHeightPx, at.x(), at.y())) {
+        return;
+    }
+    if (event->button() == Qt::LeftButton) {
+        drag_ = Drag::ZoomRectangle;
+    } else if (event->button() == Qt::RightButton) {
+        drag_ = Drag::Scroll;
+    } else {
+        return;
+    }
+    dragStart_ = dragAt_ = at;
+}
+
+void ChartWidget::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    if (drag_ == Drag::ZoomRectangle) {
+        dragAt_ = at;
+        update();
+    } else if (drag_ == Drag::Scroll) {
+        if (!chartGeometry().layout.plotArea.contains(at.x(), at.y())) {
+            endDrag();
+            return;
+        }
+        scrollAxes(model_, axisMaps(), dragAt_.x(), dragAt_.y(), at.x(), at.y());
+        dragAt_ = at;
+        markForRepaint();
+    }
+}
+
+void ChartWidget::mouseReleaseEvent(QMouseEvent* event) {
+    const Drag ended = drag_;
+    endDrag();
+    if (ended != Drag::ZoomRectangle || event->button() != Qt::LeftButton) {
+        return;
+    }
+    const QPoint at = event->position().toPoint();
+    switch (leftDragOutcome(dragStart_.x(), dragStart_.y(), at.x(), at.y())) {
+        case DragOutcome::ZoomIn:
+            // Pixel centres, the way points are placed.
+            zoomTo(rectangleZoomTargets(axisMaps(), dragStart_.x() + 0.5, dragStart_.y() + 0.5,
+                                        at.x() + 0.5, at.y() + 0.5));
+            markForRepaint();
+            break;
+        case DragOutcome::UndoZoom:
+            UndoZoom();
+            break;
+        case DragOutcome::Nothing:
+            break;
+    }
+}
+
+void ChartWidget::leaveEvent(QEvent*) {
+    if (drag_ == Drag::Scroll) {
+        endDrag();
+    }
+}
+
+void ChartWidget::endDrag() {
+    if (drag_ == Drag::ZoomRectangle) {
+        update();  // takes the rectangle's outline away
+    }
+    drag_ = Drag::None;
+}
+
 void ChartWidget::markForRepaint() {
     if (!repaintPending_) {
         repaintPending_ = true;
@@ -76,6 +174,11 @@ void ChartWidget::paintEvent(QPaintEvent*) {
     repaintPending_ = false;
     QPainter painter(this);
     renderTo(painter, size());
+    if (drag_ == Drag::ZoomRectangle) {
+        painter.setPen(QPen(palette().color(QPalette::Text), 1, Qt::DashLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRect(dragStart_, dragAt_).normalized());
+    }
 }
 
 }  // namespace chart

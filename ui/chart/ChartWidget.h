@@ -1,16 +1,21 @@
 #pragma once
 // Our chart component. ChartWidget owns a ChartModel (plain C++: series, title, view
-// settings, axis scales, layout and drawing rules) and draws it with ChartPainter;
-// each line series is reached through a LineSeries handle. Setters store the new
-// state and mark the chart for repainting when it changed; adding points never
-// draws: the chart is painted once when the event loop next paints.
+// settings, axis scales, zoom, layout and drawing rules) and draws it with
+// ChartPainter; each line series is reached through a LineSeries handle. Setters
+// store the new state and mark the chart for repainting when it changed; adding
+// points never draws: the chart is painted once when the event loop next paints.
+// The widget turns mouse drags into zooms and scrolls of the model: the left button
+// zooms into a rectangle dragged right and down and undoes the zoom on a drag the
+// other way, the right button scrolls. Zooms are animated, each frame painted at once.
 
+#include <QPoint>
 #include <QWidget>
 #include <string>
 #include <vector>
 
 #include "ui/chart/ChartPainter.h"
 #include "ui/chart/model/ChartModel.h"
+#include "ui/chart/model/ChartZoom.h"
 
 namespace chart {
 
@@ -39,6 +44,17 @@ public:
 
     // Where the parts of the chart lie at its current size.
     ChartGeometry chartGeometry() const;
+    // How each of the four axes maps values to pixels at the current size.
+    AxisMaps axisMaps() const;
+
+    // Shrinks (above 100) or widens (below 100) every axis range by a percentage,
+    // animated, and repaints at once.
+    void ZoomPercent(double percent);
+    // Gives the axes back the scales from before the first zoom or scroll.
+    void UndoZoom();
+    // Zooms every axis to the given ranges, animated.
+    void zoomTo(const AxisRanges& targets);
+    static constexpr int ZoomAnimationFrames = 6;
 
     // Asks for one repaint at the next paint of the event loop, however often called.
     void markForRepaint();
@@ -48,14 +64,24 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     friend class LineSeries;
     ChartStyle style() const;
+    void endDrag();
+
+    enum class Drag { None, ZoomRectangle, Scroll };
 
     ChartModel model_;
     ChartPainter painter_;
     bool repaintPending_ = false;
+    Drag drag_ = Drag::None;
+    QPoint dragStart_;
+    QPoint dragAt_;
 };
 
 }  // namespace chart

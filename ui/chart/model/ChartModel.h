@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,9 @@ public:
 
     ChartAxes& axes() { return axes_; }
     const ChartAxes& axes() const { return axes_; }
+    // The scales a zoom or scroll started from, while it is in force (ChartZoom).
+    const std::optional<ChartAxes>& savedScales() const { return savedScales_; }
+    void setSavedScales(std::optional<ChartAxes> scales) { savedScales_ = std::move(scales); }
 
     // The ranges the data gives: the bottom axis from the first point's X to the
     // last one's, or the first page when points per page are set; the value axis
@@ -84,6 +88,7 @@ private:
     std::vector<std::string> titleLines_;
     std::deque<ChartSeries> series_;
     ChartAxes axes_;
+    std::optional<ChartAxes> savedScales_;
     bool view3D_ = false;
     int chart3DPercent_ = 15;
     int maxPointsPerPage_ = 0;

@@ -1,0 +1,120 @@
+#include "ui/chart/model/ChartZoom.h"
+
+#include <cmath>
+
+namespace chart {
+namespace {
+
+AxisRange shrunk(AxisRange range, double percent) {
+    const double d = (range.maximum - range.minimum) * (percent - 100.0) / 100.0;
+    return AxisRange{range.minimum + d, range.maximum - d};
+}
+
+AxisRange between(AxisRange from, AxisRange to, double share) {
+    return AxisRange{from.minimum + (to.minimum - from.minimum) * share,
+                     from.maximum + (to.maximum - from.maximum) * share};
+}
+
+// The values under two pixel positions along one axis, lowest first.
+AxisRange valuesUnder(const ScaleMap& map, double from, double to) {
+    return AxisRange{map.toValue(from), map.toValue(to)};
+}
+
+void shift(AxisScale& scale, AxisRange range, double by) {
+    scale.fix(range.minimum + by, range.maximum + by);
+}
+
+}  // namespace
+
+AxisRanges currentRanges(const ChartModel& model) {
+    const ChartAxes& axes = model.axes();
+    // The top and right axes carry no series: their data range is empty.
+    return AxisRanges{model.bottomRange(), model.leftRange(), axes.TopAxis.resolve(AxisRange{}),
+                      axes.RightAxis.resolve(AxisRange{})};
+}
+
+AxisRanges percentZoomTargets(const AxisRanges& current, double percent) {
+    return AxisRanges{shrunk(current.bottom, percent), shrunk(current.left, percent),
+                      shrunk(current.top, percent), shrunk(current.right, percent)};
+}
+
+AxisRanges rectangleZoomTargets(const AxisMaps& maps, double left, double top, double right,
+                                double bottom) {
+    return AxisRanges{valuesUnder(maps.bottom, left, right), valuesUnder(maps.left, bottom, top),
+                      valuesUnder(maps.top, left, right), valuesUnder(maps.right, bottom, top)};
+}
+
+AxisRanges rangesBetween(const AxisRanges& from, const AxisRanges& to, double share) {
+    return AxisRanges{between(from.bottom, to.bottom, share), between(from.left, to.left, share),
+                      between(from.top, to.top, share), between(from.right, to.right, share)};
+}
+
+void saveScales(ChartModel& model) {
+    if (!model.savedScales()) {
+        model.setSavedScales(model.axes());
+    }
+}
+
+void fixRanges(ChartModel& model, const AxisRanges& ranges) {
+    ChartAxes& axes = model.axes();
+    axes.BottomAxis.fix(ranges.bottom.minimum, ranges.bottom.maximum);
+    axes.LeftAxis.fix(ranges.left.minimum, ranges.left.maximum);
+    axes.TopAxis.fix(ranges.top.minimum, ranges.top.maximum);
+    axes.RightAxis.fix(ranges.right.minimum, ranges.right.maximum);
+}
+
+bool undoZoom(ChartModel& model) {
+    if (!model.savedScales()) {
+        return false;
+    }
+    model.axes() = *model.savedScales();
+    model.setSavedScales(std::nullopt);
+    return true;
+}
+
+void scrollAxes(ChartModel& model, const AxisMaps& maps, double previousX, double previousY,
+                double currentX, double currentY) {
+    saveScales(model);
+    const AxisRanges ranges{maps.bottom.values(), maps.left.values(), maps.top.values(),
+                            maps.right.values()};
+    ChartAxes& axes = model.axes();
+    if (currentX != previousX) {
+        shift(axes.BottomAxis, ranges.bottom,
+              maps.bottom.toValue(previousX) - maps.bottom.toValue(currentX));
+        shift(axes.TopAxis, ranges.top, maps.top.toValue(previousX) - maps.top.toValue(currentX));
+    }
+    if (currentY != previousY) {
+        shift(axes.LeftAxis, ranges.left,
+              maps.left.toValue(previousY) - maps.left.toValue(currentY));
+        shift(axes.RightAxis, ranges.right,
+              maps.right.toValue(previousY) - maps.right.toValue(currentY));
+    }
+}
+
+DragOutcome leftDragOutcome(double pressX, double pressY, double releaseX, double releaseY) {
+    if (!(std::fabs(releaseX - pressX) > SmallestZoomDragPx) ||
+        !(std::fabs(releaseY - pressY) > SmallestZoomDragPx)) {
+        return DragOutcome::Nothing;
+    }
+    return releaseX > pressX && releaseY > pressY ? DragOutcome::ZoomIn : DragOutcome::UndoZoom;
+}
+
+bool pressStartsGesture(const ChartLayout& layout, const PixelRect& legendBox, int lineHeightPx,
+                        double x, double y) {
+    const PixelRect& plot = layout.plotArea;
+    const PixelRect plotBox{plot.left, plot.top - layout.depthPx, plot.right + layout.depthPx,
+                            plot.bottom};
+    if (plotBox.contains(x, y)) {
+        return true;
+    }
+    if (legendBox.contains(x, y)) {
+        return false;
+    }
+    const PixelRect valueAxis{layout.chartArea.left, plot.top - lineHeightPx / 2, plot.left,
+                              plot.bottom + lineHeightPx / 2};
+    const PixelRect bottomAxis{plot.left, plot.bottom, plot.right,
+                               plot.bottom + TickLengthPx + LabelGapPx + lineHeightPx};
+    return valueAxis.contains(x, y) || bottomAxis.contains(x, y);
+}
+
+}  // namespace chart
