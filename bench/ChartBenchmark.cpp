@@ -90,6 +90,21 @@ void BM_Repaint3D(benchmark::State& state) {
 }
 BENCHMARK(BM_Repaint3D)->Arg(65'535)->Unit(benchmark::kMillisecond);
 
+// A click on "Zoom": every frame of the animation and the last repaint, each painted
+// at once on a shown window.
+void BM_ZoomClick(benchmark::State& state) {
+    FilledChart& chart = chartOf(state.range(0));
+    chart.widget.show();
+    for (auto _ : state) {
+        chart.widget.ZoomPercent(110);
+        state.PauseTiming();
+        chart.widget.UndoZoom();
+        state.ResumeTiming();
+    }
+    chart.widget.hide();
+}
+BENCHMARK(BM_ZoomClick)->Arg(65'535)->Arg(10'000'000)->Unit(benchmark::kMillisecond);
+
 // The first repaint after a load also builds the pyramids and measures the labels.
 void BM_FirstRepaintAfterFilling(benchmark::State& state) {
     FilledChart& chart = chartOf(state.range(0));

@@ -36,6 +36,15 @@ struct ChartInWindow {
     }
 };
 
+// A drag in a few steps, as a hand makes it.
+void drag(QWidget* widget, Qt::MouseButton button, QPoint from, QPoint to) {
+    QTest::mousePress(widget, button, {}, from);
+    for (int step = 1; step <= 4; ++step) {
+        QTest::mouseMove(widget, from + (to - from) * step / 4);
+    }
+    QTest::mouseRelease(widget, button, {}, to);
+}
+
 }  // namespace
 
 class ChartWidgetTest : public QObject {
@@ -54,6 +63,77 @@ private slots:
         // Drawn by the widget into a picture of the window.
         const QImage grabbed = w.window.grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(grabbed.copy(37, 23, 579, 304), w.alone());
+    }
+
+    void aLeftDragRightAndDownZoomsIntoTheRectangle() {
+        ChartInWindow w;
+        w.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+        const chart::PixelRect plot = w.chart->chartGeometry().layout.plotArea;
+        const QPoint from(plot.left + 50, plot.top + 20);
+        const QPoint to(plot.left + 250, plot.top + 120);
+        const chart::AxisMaps before = w.chart->axisMaps();
+        drag(w.chart, Qt::LeftButton, from, to);
+        const chart::ChartAxes& axes = w.chart->axes();
+        QVERIFY(!axes.BottomAxis.Automatic && !axes.LeftAxis.AutomaticMaximum);
+        QCOMPARE(axes.BottomAxis.Minimum, before.bottom.toValue(from.x() + 0.5));
+        QCOMPARE(axes.BottomAxis.Maximum, before.bottom.toValue(to.x() + 0.5));
+        QCOMPARE(axes.LeftAxis.Minimum, before.left.toValue(to.y() + 0.5));
+        QCOMPARE(axes.LeftAxis.Maximum, before.left.toValue(from.y() + 0.5));
+    }
+
+    void aLeftDragAnyOtherWayUndoesTheZoom_data() {
+        QTest::addColumn<QPoint>("offset");
+        QTest::newRow("left and up") << QPoint(-40, -40);
+        QTest::newRow("right and up") << QPoint(40, -40);
+        QTest::newRow("left and down") << QPoint(-40, 40);
+    }
+    void aLeftDragAnyOtherWayUndoesTheZoom() {
+        QFETCH(QPoint, offset);
+        ChartInWindow w;
+        w.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+        w.chart->ZoomPercent(110);
+        QVERIFY(!w.chart->axes().BottomAxis.Automatic);
+        const chart::PixelRect plot = w.chart->chartGeometry().layout.plotArea;
+        const QPoint middle((plot.left + plot.right) / 2, (plot.top + plot.bottom) / 2);
+        drag(w.chart, Qt::LeftButton, middle, middle + offset);
+        QVERIFY(w.chart->axes().BottomAxis.Automatic);
+        QVERIFY(!w.chart->model().savedScales());
+    }
+
+    void shortDragsAndPressesOnTheTitleDoNothing() {
+        ChartInWindow w;
+        w.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+        const chart::ChartAxes start = w.chart->axes();
+        const chart::PixelRect plot = w.chart->chartGeometry().layout.plotArea;
+        const QPoint inside(plot.left + 50, plot.top + 50);
+        drag(w.chart, Qt::LeftButton, inside, inside + QPoint(10, 100));
+        drag(w.chart, Qt::LeftButton, inside, inside + QPoint(100, 10));
+        const QPoint title(w.chart->width() / 2, w.chart->chartGeometry().layout.titleTop + 3);
+        drag(w.chart, Qt::LeftButton, title, title + QPoint(100, 100));
+        QVERIFY(w.chart->axes() == start);
+    }
+
+    void aRightDragScrollsTheContentAlongWithThePointer() {
+        ChartInWindow w;
+        w.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+        const chart::AxisMaps before = w.chart->axisMaps();
+        const chart::PixelRect plot = w.chart->chartGeometry().layout.plotArea;
+        const QPoint from(plot.left + 50, plot.top + 50);
+        drag(w.chart, Qt::RightButton, from, from + QPoint(30, 0));
+        const double shift = before.bottom.toValue(from.x()) - before.bottom.toValue(from.x() + 30);
+        QCOMPARE(w.chart->axes().BottomAxis.Minimum, before.bottom.values().minimum + shift);
+        QVERIFY(w.chart->axes().LeftAxis.AutomaticMaximum);
+        // Leaving the plot area ends the scroll; moving back in does not resume it.
+        const chart::ChartAxes scrolled = w.chart->axes();
+        QTest::mousePress(w.chart, Qt::RightButton, {}, from);
+        QTest::mouseMove(w.chart, QPoint(2, from.y()));
+        QTest::mouseMove(w.chart, from + QPoint(20, 20));
+        QTest::mouseRelease(w.chart, Qt::RightButton, {}, from + QPoint(20, 20));
+        QVERIFY(w.chart->axes() == scrolled);
     }
 
     void settingsMarkTheChartForRepaintingOnlyWhenTheyChange() {

@@ -41,8 +41,7 @@ void ChartWidget::setMaxPointsPerPage(int points) {
 
 void ChartWidget::setAxes(const ChartAxes& axes) {
     ChartAxes& current = model_.axes();
-    if (current.BottomAxis != axes.BottomAxis || current.LeftAxis != axes.LeftAxis ||
-        current.TopAxis != axes.TopAxis || current.RightAxis != axes.RightAxis) {
+    if (!(current == axes)) {
         current = axes;
         markForRepaint();
     }

@@ -30,6 +30,11 @@ struct ChartAxes {
     AxisScale TopAxis;
     AxisScale RightAxis;
 
+    friend bool operator==(const ChartAxes& a, const ChartAxes& b) {
+        return a.BottomAxis == b.BottomAxis && a.LeftAxis == b.LeftAxis && a.TopAxis == b.TopAxis &&
+               a.RightAxis == b.RightAxis;
+    }
+
     ChartAxes() {
         // The value axis starts at 0 and its maximum follows the data.
         LeftAxis.Automatic = false;
