@@ -3,8 +3,11 @@
 // million points.
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QImage>
 #include <QPainter>
+#include <QWindow>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -90,18 +93,34 @@ void BM_Repaint3D(benchmark::State& state) {
 }
 BENCHMARK(BM_Repaint3D)->Arg(65'535)->Unit(benchmark::kMillisecond);
 
+struct PaintCounter : QObject {
+    int& paints;
+    explicit PaintCounter(int& count) : paints(count) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+        paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
+
 // A click on "Zoom": every frame of the animation and the last repaint, each painted
 // at once on a shown window.
 void BM_ZoomClick(benchmark::State& state) {
     FilledChart& chart = chartOf(state.range(0));
+    // Shown once and kept shown: a window shown again is exposed only later.
     chart.widget.show();
+    while (!chart.widget.windowHandle()->isExposed()) {
+        QCoreApplication::processEvents();
+    }
+    int paints = 0;
+    PaintCounter counter(paints);
+    chart.widget.installEventFilter(&counter);
     for (auto _ : state) {
         chart.widget.ZoomPercent(110);
         state.PauseTiming();
         chart.widget.UndoZoom();
         state.ResumeTiming();
     }
-    chart.widget.hide();
+    state.counters["paints"] = benchmark::Counter(paints, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_ZoomClick)->Arg(65'535)->Arg(10'000'000)->Unit(benchmark::kMillisecond);
 
