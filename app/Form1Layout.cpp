@@ -112,7 +112,7 @@ void TForm1::createComponents() {
     OpenDialog1->Title = QStringLiteral("Ucitavanje datoteke");
     OpenDialog1->Filter = QStringLiteral("Data fajlovi (*.dts)|*.dts|All files|*.*");
     OpenDialog1->DefaultExt = QStringLiteral("*.dts");
-    PrinterSetupDialog1 = new QObject(this);
+    PrinterSetupDialog1 = new controls::PrinterSetupDialog(this);
     PrinterSetupDialog1->setObjectName(QStringLiteral("PrinterSetupDialog1"));
 
     for (QWidget* unfocusable : {static_cast<QWidget*>(Chart1), static_cast<QWidget*>(Panel1)}) {

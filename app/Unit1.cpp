@@ -16,6 +16,9 @@
 namespace app {
 namespace {
 
+// The numeric keypad's plus and minus change the points per page by this much.
+constexpr int PointsPerPageStep = 10;
+
 // Shows the gauge over a pass of `total` steps and hides it again however the pass
 // ends.
 class GaugeShownDuringPass {
@@ -146,11 +149,34 @@ void TForm1::CheckBox2Click() {
     Series2->setMarksVisible(ticked);
 }
 
-// TODO(#6): the other view and print commands.
-void TForm1::FormKeyDown(int&, Qt::KeyboardModifiers) {}
-void TForm1::BitBtn2Click() {}
-void TForm1::SpeedButton2Click() {}
-void TForm1::SpeedButton1Click() {}
-void TForm1::SpeedButton3Click() {}
+// Only the key code counts; Shift, Ctrl and Alt do not, and the key goes on to the
+// focused control.
+void TForm1::FormKeyDown(int& Key, Qt::KeyboardModifiers) {
+    if (Key == controls::KeyCodeNumpadPlus) {
+        Chart1->setMaxPointsPerPage(Chart1->MaxPointsPerPage() + PointsPerPageStep);
+    }
+    if (Key == controls::KeyCodeNumpadMinus && Chart1->MaxPointsPerPage() >= PointsPerPageStep) {
+        Chart1->setMaxPointsPerPage(Chart1->MaxPointsPerPage() - PointsPerPageStep);
+    }
+}
+
+void TForm1::BitBtn2Click() {
+    if (!PrinterSetupDialog1->Execute(this) || Chart1->Printing()) {
+        return;
+    }
+    Chart1->Print(PrinterSetupDialog1->printer());
+}
+
+void TForm1::SpeedButton2Click() {
+    Chart1->ZoomPercent(110);
+}
+
+void TForm1::SpeedButton1Click() {
+    Chart1->ZoomPercent(90);
+}
+
+void TForm1::SpeedButton3Click() {
+    Chart1->UndoZoom();
+}
 
 }  // namespace app

@@ -21,6 +21,7 @@
 #include "ui/controls/OpenFileDialog.h"
 #include "ui/controls/PickListEdit.h"
 #include "ui/controls/Pictures.h"
+#include "ui/controls/PrinterSetupDialog.h"
 
 namespace app {
 
@@ -40,9 +41,7 @@ public:
     controls::AutoSizeLabel* Label1 = nullptr;
     controls::AutoSizeLabel* Label2 = nullptr;
     controls::AutoSizeLabel* Label3 = nullptr;
-    // The printer set-up dialog of "Print"; a named component until printing is
-    // built (#6).
-    QObject* PrinterSetupDialog1 = nullptr;
+    controls::PrinterSetupDialog* PrinterSetupDialog1 = nullptr;
     controls::TransparentImage* Image1 = nullptr;
     chart::LineSeries* Series1 = nullptr;
     chart::LineSeries* Series2 = nullptr;

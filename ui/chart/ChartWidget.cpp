@@ -170,6 +170,9 @@ void ChartWidget::renderTo(QPainter& painter, QSize size) const {
 }
 
 void ChartWidget::paintEvent(QPaintEvent*) {
+    if (printing_) {
+        return;
+    }
     repaintPending_ = false;
     QPainter painter(this);
     renderTo(painter, size());

@@ -17,6 +17,8 @@
 #include "ui/chart/model/ChartModel.h"
 #include "ui/chart/model/ChartZoom.h"
 
+class QPrinter;
+
 namespace chart {
 
 class LineSeries;
@@ -62,6 +64,14 @@ public:
     // Draws the chart as it shows on screen, for a surface of the given size.
     void renderTo(QPainter& painter, QSize size) const;
 
+    // Prints the chart on one page of the printer, as a job named after the chart,
+    // stretched over the page's printable area less 15 percent at each side, without
+    // its background. A failure aborts the job and is thrown on.
+    void Print(QPrinter& printer);
+    // True while the chart is being drawn for the printer; it skips its screen
+    // repaints meanwhile.
+    bool Printing() const { return printing_; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -79,6 +89,7 @@ private:
     ChartModel model_;
     ChartPainter painter_;
     bool repaintPending_ = false;
+    bool printing_ = false;
     Drag drag_ = Drag::None;
     QPoint dragStart_;
     QPoint dragAt_;
