@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include "ui/chart/model/ChartLayout.h"
 #include "ui/chart/model/LegendLayout.h"
+#include "ui/chart/model/PrintLayout.h"
 
 namespace {
 
@@ -175,6 +176,16 @@ TEST(LegendLayoutTest, StandsAtTheLeftMarginThreePercentDown) {
     ASSERT_EQ(legend.entries.size(), 2u);
     EXPECT_EQ(legend.entries[1].textTop - legend.entries[0].textTop, 13);
     EXPECT_EQ(legend.box.right, legend.entries[0].textLeft + 90 + chart::LegendPaddingPx);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PrintLayoutTest, FifteenPercentOffEachSideOfThePrintableArea) {
+    EXPECT_EQ(chart::printRectangle(900, 700), (chart::PixelRect{135, 105, 765, 595}));
+    // The right and bottom margins equal the rounded left and top ones.
+    EXPECT_EQ(chart::printRectangle(4961, 7016), (chart::PixelRect{744, 1052, 4217, 5964}));
 }
 
 }  // namespace
