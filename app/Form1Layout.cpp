@@ -1,6 +1,7 @@
 // Creating Form1's components with their designed places, sizes and settings.
 #include <QFontDatabase>
 #include <QImage>
+#include <QPrinter>
 
 #include "app/Unit1.h"
 #include "ui/controls/Glyph.h"
@@ -113,6 +114,9 @@ void TForm1::createComponents() {
     OpenDialog1->Filter = QStringLiteral("Data fajlovi (*.dts)|*.dts|All files|*.*");
     OpenDialog1->DefaultExt = QStringLiteral("*.dts");
     PrinterSetupDialog1 = new controls::PrinterSetupDialog(this);
+    // Names the job before the first print too, so that Qt's print-to-file printer
+    // suggests a file named after the chart.
+    PrinterSetupDialog1->printer().setDocName(QStringLiteral("Chart1"));
     PrinterSetupDialog1->setObjectName(QStringLiteral("PrinterSetupDialog1"));
 
     for (QWidget* unfocusable : {static_cast<QWidget*>(Chart1), static_cast<QWidget*>(Panel1)}) {

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Installs whatever this machine lacks to build, run and test the viewer.
 # Debian 12 packages only; does nothing when everything is already there.
+#   bash tools/setup.sh                   to build and run
+#   bash tools/setup.sh --print-service   to run the tests too: a print server and a
+#                                         PDF printer for the printing tests
 set -euo pipefail
 
 packages=(
@@ -11,6 +14,9 @@ packages=(
   clang-format
   poppler-utils
 )
+if [ "${1:-}" = "--print-service" ]; then
+  packages+=(cups printer-driver-cups-pdf)
+fi
 
 missing=()
 for package in "${packages[@]}"; do

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Sets up the machine, checks the layout of the sources, then builds and runs the
 # whole test suite twice: a plain developer build and an AddressSanitizer +
-# UndefinedBehaviorSanitizer build.
+# UndefinedBehaviorSanitizer build. The printing tests start the print server when
+# it is not running and print to a PDF printer queue of their own.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/setup.sh
+bash tools/setup.sh --print-service
 
 echo "== clang-format"
 git ls-files -- '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
@@ -14,4 +15,5 @@ for preset in dev asan-ubsan; do
   cmake --preset "$preset"
   cmake --build --preset "$preset" -j "$(nproc)"
   ctest --preset "$preset"
+  cat "build/$preset/tests/print-queue.state.log" 2>/dev/null || true
 done

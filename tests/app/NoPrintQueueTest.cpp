@@ -1,0 +1,47 @@
+// Printing on a machine whose print server has no queue at all (CTest points this
+// test at a print server that does not exist): Qt's dialog still offers printing to
+// a PDF file, so "Print" writes one and no error is shown.
+#include <QFileInfo>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QTest>
+
+#include "ViewerFixture.h"
+
+using namespace testing_support;
+
+class NoPrintQueueTest : public QObject {
+    Q_OBJECT
+private slots:
+    void printingOffersAPdfFileInstead() {
+        if (!QPrinterInfo::availablePrinterNames().isEmpty()) {
+            QSKIP("a print server with queues answered after all");
+        }
+        ViewerWindow w;
+        FileFolder files;
+        loadThroughDialog(w, files.writeRecords("log.dts", {fixtures::reading(20, 50, 1)}));
+        // The printer the window starts with is Qt's PDF writer, suggesting a file
+        // named after the chart.
+        QPrinter& printer = w.form.PrinterSetupDialog1->printer();
+        QCOMPARE(printer.outputFormat(), QPrinter::PdfFormat);
+        QCOMPARE(printer.docName(), QString("Chart1"));
+        const QString pdf = files.path("chart.pdf");
+        printer.setOutputFileName(pdf);  // as the user names the file in the dialog
+        QString offered;
+        whenModalShows<QPrintDialog>([&](QPrintDialog* dialog) {
+            offered = dialog->printer()->outputFileName();
+            dialog->accept();
+        });
+        ShownMessage shown;
+        closeNextMessageBox(shown);
+        QTest::mouseClick(w.form.BitBtn2, Qt::LeftButton);
+        QCOMPARE(offered, pdf);
+        QVERIFY(QFileInfo(pdf).size() > 0);
+        QTest::qWait(100);
+        QVERIFY2(!shown.shown, qPrintable(shown.text));
+    }
+};
+
+QTEST_MAIN(NoPrintQueueTest)
+#include "NoPrintQueueTest.moc"
