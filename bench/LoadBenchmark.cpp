@@ -1,10 +1,7 @@
-// How long "Load" takes: reading a DTS file into a store, the whole command after
-// its dialog (read, plot both curves with their labels, fill the selector and the
-// summary), and the first repaint of the chart after it.
+// How long "Load" takes: reading a DTS file into a store, and the whole command
+// after its dialog (read, plot both curves with their labels, fill the selector and
+// the summary). Repainting the chart is ChartBenchmark's.
 #include <benchmark/benchmark.h>
-
-#include <QImage>
-#include <QPainter>
 
 #include "LoggerFiles.h"
 #include "app/Unit1.h"

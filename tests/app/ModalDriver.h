@@ -14,7 +14,8 @@ namespace testing_support {
 
 template <typename Modal>
 void whenModalShows(std::function<void(Modal*)> action) {
-    auto* timer = new QTimer;
+    // Owned by the application, so that a timer whose modal never showed goes with it.
+    auto* timer = new QTimer(qApp);
     auto tries = std::make_shared<int>(0);
     timer->setInterval(5);
     QObject::connect(timer, &QTimer::timeout, [timer, tries, action] {
