@@ -215,6 +215,34 @@ private slots:
         QCOMPARE(direct, chart.image());
     }
 
+    // Dense marks mostly cover each other; leaving out the covered ones changes
+    // nothing.
+    void leavingOutCoveredMarksChangesNoPixel_data() {
+        QTest::addColumn<int>("points");
+        QTest::addColumn<double>("noise");
+        QTest::newRow("smooth, dense") << 5000 << 0.0;
+        QTest::newRow("noisy, dense") << 3000 << 2.0;
+        QTest::newRow("sparse") << 30 << 5.0;
+    }
+    void leavingOutCoveredMarksChangesNoPixel() {
+        QFETCH(int, points);
+        QFETCH(double, noise);
+        TestChart chart;
+        std::vector<double> temperatures;
+        std::vector<double> humidities;
+        for (int i = 0; i < points; ++i) {
+            const double jitter = noise * std::sin(i * 12.9898);
+            temperatures.push_back(20 + 3 * std::sin(i / 200.0) + jitter);
+            humidities.push_back(std::round(50 + 10 * std::cos(i / 300.0) + jitter));
+        }
+        chart.fill(temperatures, humidities);
+        chart.temperature.marks().Visible = true;
+        chart.humidity.marks().Visible = true;
+        const QImage skipped = chart.image();
+        chart.style.skipHiddenMarks = false;
+        QCOMPARE(skipped, chart.image());
+    }
+
     void quickRulesDrawTheImageOfThePlainOnes_data() {
         QTest::addColumn<int>("points");
         QTest::addColumn<int>("pattern");

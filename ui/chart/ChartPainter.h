@@ -25,6 +25,8 @@ struct ChartStyle {
     // Solid pixels written straight into the image where the painter allows it; off,
     // they are drawn through the painter, which tests compare with.
     bool writePixelsDirectly = true;
+    // Marks that later marks cover entirely are not drawn; off, every mark is.
+    bool skipHiddenMarks = true;
 };
 
 // Where the parts of a chart lie for one size, and how its two drawn axes map

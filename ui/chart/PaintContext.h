@@ -40,5 +40,7 @@ void drawValueAxis(const PaintContext& context);
 void drawBottomAxis(const PaintContext& context);
 void drawAxisTitles(const PaintContext& context);
 void drawSeries(const PaintContext& context, std::size_t seriesIndex);
+// A series' value marks, at the given depth in 3D.
+void drawMarks(const PaintContext& context, const ChartSeries& series, int depth);
 
 }  // namespace chart
