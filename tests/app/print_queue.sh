@@ -47,6 +47,11 @@ if ! lpstat -r 2>/dev/null | grep -q 'is running'; then
   lpstat -r 2>/dev/null | grep -q 'is running' || skip "the print server did not start"
 fi
 
+# Queues an interrupted run left behind; the name is the tests' own.
+for stale in $(lpstat -v 2>/dev/null | sed -n 's/^device for \(dtsviewer-test-[0-9]*\):.*/\1/p'); do
+  lpadmin -x "$stale" 2>/dev/null
+done
+
 driver=$(lpinfo -m 2>/dev/null | awk '/CUPS-PDF_opt/ {print $1; exit}')
 [ -n "$driver" ] || skip "the print server offers no cups-pdf driver"
 queue="dtsviewer-test-$$"
