@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QTest>
 #include <cmath>
+#include <limits>
 
 #include "ui/chart/ChartPainter.h"
 #include "ui/chart/model/LegendLayout.h"
@@ -241,6 +242,44 @@ private slots:
         const QImage skipped = chart.image();
         chart.style.skipHiddenMarks = false;
         QCOMPARE(skipped, chart.image());
+    }
+
+    // Hostile values, ranges and sizes draw something and end: nothing crashes, hangs
+    // or overflows (the sanitizer build runs this too).
+    void extremeValuesRangesAndSizesStillDraw_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<double>("from");  // a fixed range for both axes; NaN: automatic
+        QTest::addColumn<double>("to");
+        const double automatic = std::nan("");
+        QTest::newRow("nothing to draw on") << QSize(0, 0) << automatic << automatic;
+        QTest::newRow("one pixel") << QSize(1, 1) << automatic << automatic;
+        QTest::newRow("tiny") << QSize(30, 12) << automatic << automatic;
+        QTest::newRow("automatic") << ChartSize << automatic << automatic;
+        QTest::newRow("widest range") << ChartSize << -1.7e308 << 1.7e308;
+        QTest::newRow("narrow far from zero") << ChartSize << 1e10 << 1e10 + 1e-10;
+        QTest::newRow("narrowest") << ChartSize << 3.0 << 3.0;
+    }
+    void extremeValuesRangesAndSizesStillDraw() {
+        QFETCH(QSize, size);
+        QFETCH(double, from);
+        QFETCH(double, to);
+        const double inf = std::numeric_limits<double>::infinity();
+        TestChart chart;
+        chart.fill({1.7e308, -1.7e308, std::nan(""), inf, -inf, 5, 1e-300, 0},
+                   {-1.7e308, 1.7e308, 4, std::nan(""), 5, -inf, 0, 1e300});
+        chart.temperature.marks().Visible = true;
+        chart.humidity.marks().Visible = true;
+        if (!std::isnan(from)) {
+            chart.model.axes().BottomAxis.fix(from, to);
+            chart.model.axes().LeftAxis.fix(from, to);
+        }
+        for (bool threeD : {false, true}) {
+            chart.model.setView3D(threeD);
+            QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+            QPainter painter(&image);
+            chart::ChartPainter().paint(painter, size, chart.model, chart.style);
+        }
+        QVERIFY(std::isfinite(chart.model.leftRange().maximum));
     }
 
     void quickRulesDrawTheImageOfThePlainOnes_data() {

@@ -48,6 +48,9 @@ TEST(TickValuesTest, HugeRangesEndWithFewTicks) {
     // but the minimum, and no endless search.
     EXPECT_EQ(chart::valueAxisStep({0, 1.7e308}, 10, 13), 0.0);
     EXPECT_EQ(chart::tickValues({0, 1.7e308}, 0.0), (std::vector<double>{0}));
+    // A zoom far from zero: steps below the values' precision end at once.
+    const chart::AxisRange narrow{1e10, 1e10 + 1e-10};
+    EXPECT_LE(chart::tickValues(narrow, chart::valueAxisStep(narrow, 300, 13)).size(), 2u);
 }
 
 }  // namespace

@@ -17,6 +17,9 @@ const QString LeftAxisTitle = QStringLiteral("\u00b0C i %RH");
 
 // A pixel row or column index; far-off values are held just outside the plot.
 int pixelIndex(double pixel, int lowest, int highest) {
+    if (std::isnan(pixel)) {
+        return lowest - 1;
+    }
     return static_cast<int>(std::floor(std::clamp(pixel, lowest - 1.0, highest + 1.0)));
 }
 

@@ -39,7 +39,8 @@ std::vector<double> tickValues(AxisRange range, double step) {
     const double tolerance = step * 1e-9;
     for (int i = 0; i < MostTicks; ++i) {
         const double value = (first + i) * step;
-        if (value > range.maximum + tolerance) {
+        // Far from zero a step can be below the values' precision: no further ticks.
+        if (value > range.maximum + tolerance || (!ticks.empty() && !(value > ticks.back()))) {
             break;
         }
         ticks.push_back(value);
