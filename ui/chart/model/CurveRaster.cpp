@@ -234,22 +234,47 @@ std::vector<PixelSpan> sweepIntoDepth(const std::vector<PixelSpan>& spans, int n
     if (spans.empty() || farDepth < nearDepth) {
         return swept;
     }
-    std::vector<PixelSpan> shifted;
-    shifted.reserve(spans.size() * static_cast<std::size_t>(farDepth - nearDepth + 1));
+    // The spans' rows grouped by column, in one pass over the few columns there are.
+    const auto [lowest, highest] = std::minmax_element(
+        spans.begin(), spans.end(),
+        [](const PixelSpan& a, const PixelSpan& b) { return a.column < b.column; });
+    const int firstColumn = lowest->column;
+    const int columns = highest->column - firstColumn + 1;
+    std::vector<std::size_t> columnStart(static_cast<std::size_t>(columns) + 1, 0);
     for (const PixelSpan& span : spans) {
-        for (int z = nearDepth; z <= farDepth; ++z) {
-            shifted.push_back(PixelSpan{span.column + z, span.top - z, span.bottom - z, colour});
-        }
+        ++columnStart[static_cast<std::size_t>(span.column - firstColumn) + 1];
     }
-    std::sort(shifted.begin(), shifted.end(), [](const PixelSpan& a, const PixelSpan& b) {
-        return a.column != b.column ? a.column < b.column : a.top < b.top;
-    });
-    for (const PixelSpan& span : shifted) {
-        if (!swept.empty() && swept.back().column == span.column &&
-            span.top <= swept.back().bottom + 1) {
-            swept.back().bottom = std::max(swept.back().bottom, span.bottom);
-        } else {
-            swept.push_back(span);
+    for (std::size_t i = 1; i < columnStart.size(); ++i) {
+        columnStart[i] += columnStart[i - 1];
+    }
+    std::vector<std::pair<int, int>> rows(spans.size());
+    std::vector<std::size_t> filled(columnStart.begin(), columnStart.end() - 1);
+    for (const PixelSpan& span : spans) {
+        rows[filled[static_cast<std::size_t>(span.column - firstColumn)]++] = {span.top,
+                                                                               span.bottom};
+    }
+    // Each column of the band takes the columns that depth shifts onto it.
+    std::vector<std::pair<int, int>> onColumn;
+    for (int column = firstColumn + nearDepth; column < firstColumn + columns + farDepth;
+         ++column) {
+        onColumn.clear();
+        for (int z = nearDepth; z <= farDepth; ++z) {
+            const int source = column - z - firstColumn;
+            if (source < 0 || source >= columns) {
+                continue;
+            }
+            const auto s = static_cast<std::size_t>(source);
+            for (std::size_t i = columnStart[s]; i < columnStart[s + 1]; ++i) {
+                onColumn.emplace_back(rows[i].first - z, rows[i].second - z);
+            }
+        }
+        std::sort(onColumn.begin(), onColumn.end());
+        for (const auto& [top, bottom] : onColumn) {
+            if (!swept.empty() && swept.back().column == column && top <= swept.back().bottom + 1) {
+                swept.back().bottom = std::max(swept.back().bottom, bottom);
+            } else {
+                swept.push_back(PixelSpan{column, top, bottom, colour});
+            }
         }
     }
     return swept;
