@@ -28,6 +28,10 @@ struct ChartInWindow {
             humidity->Add(60 + 15 * std::cos(i / 70.0), "01.01.2026 [00:00:00]", Green);
         }
     }
+    bool shown() {
+        window.show();
+        return QTest::qWaitForWindowExposed(&window);
+    }
     QImage alone() const {
         QImage image(chart->size(), QImage::Format_RGB32);
         QPainter painter(&image);
@@ -52,8 +56,7 @@ class ChartWidgetTest : public QObject {
 private slots:
     void theWindowShowsTheChartAsDrawnAlone() {
         ChartInWindow w;
-        w.window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+        QVERIFY(w.shown());
         // Drawn through the window's own backing store, at the chart's offset.
         const QImage onScreen = w.window.screen()
                                     ->grabWindow(w.window.winId())
@@ -67,8 +70,7 @@ private slots:
 
     void aLeftDragRightAndDownZoomsIntoTheRectangle() {
         ChartInWindow w;
-        w.window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+        QVERIFY(w.shown());
         const chart::PixelRect plot = w.chart->chartGeometry().layout.plotArea;
         const QPoint from(plot.left + 50, plot.top + 20);
         const QPoint to(plot.left + 250, plot.top + 120);
@@ -91,8 +93,7 @@ private slots:
     void aLeftDragAnyOtherWayUndoesTheZoom() {
         QFETCH(QPoint, offset);
         ChartInWindow w;
-        w.window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+        QVERIFY(w.shown());
         w.chart->ZoomPercent(110);
         QVERIFY(!w.chart->axes().BottomAxis.Automatic);
         const chart::PixelRect plot = w.chart->chartGeometry().layout.plotArea;
@@ -104,8 +105,7 @@ private slots:
 
     void shortDragsAndPressesOnTheTitleDoNothing() {
         ChartInWindow w;
-        w.window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+        QVERIFY(w.shown());
         const chart::ChartAxes start = w.chart->axes();
         const chart::PixelRect plot = w.chart->chartGeometry().layout.plotArea;
         const QPoint inside(plot.left + 50, plot.top + 50);
@@ -118,8 +118,7 @@ private slots:
 
     void aRightDragScrollsTheContentAlongWithThePointer() {
         ChartInWindow w;
-        w.window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+        QVERIFY(w.shown());
         const chart::AxisMaps before = w.chart->axisMaps();
         const chart::PixelRect plot = w.chart->chartGeometry().layout.plotArea;
         const QPoint from(plot.left + 50, plot.top + 50);
@@ -138,8 +137,7 @@ private slots:
 
     void settingsMarkTheChartForRepaintingOnlyWhenTheyChange() {
         ChartInWindow w;
-        w.window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+        QVERIFY(w.shown());
         QTest::qWait(20);
         int paints = 0;
         struct Counter : QObject {
