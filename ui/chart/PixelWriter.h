@@ -20,8 +20,6 @@ class PixelWriter {
 public:
     PixelWriter(QPainter& painter, bool mayWriteDirectly);
 
-    bool writesDirectly() const { return image_ != nullptr; }
-
     void fill(int left, int top, int width, int height, const QColor& colour);
     // Every other pixel from the first one on.
     void dottedColumn(int column, int top, int bottom, const QColor& colour);
