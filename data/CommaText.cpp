@@ -5,6 +5,27 @@ namespace {
 
 constexpr char Quote = '"';
 
+// How many bytes the text's last UTF-8 character takes: a lead byte with the
+// continuation bytes it announces, or one byte where the text is not UTF-8 there
+// (a file name may hold any bytes).
+std::size_t lastCharacterLength(std::string_view text) {
+    auto isContinuation = [](unsigned char byte) { return (byte & 0xC0) == 0x80; };
+    std::size_t continuations = 0;
+    while (continuations < 3 && continuations < text.size() &&
+           isContinuation(static_cast<unsigned char>(text[text.size() - 1 - continuations]))) {
+        ++continuations;
+    }
+    if (continuations == 0 || continuations == text.size()) {
+        return 1;
+    }
+    const auto lead = static_cast<unsigned char>(text[text.size() - 1 - continuations]);
+    const std::size_t announced = lead >= 0xF0 && lead < 0xF8   ? 3
+                                  : lead >= 0xE0 && lead < 0xF0 ? 2
+                                  : lead >= 0xC0 && lead < 0xE0 ? 1
+                                                                : 0;
+    return announced == continuations ? continuations + 1 : 1;
+}
+
 bool isBlank(char c) {
     const auto code = static_cast<unsigned char>(c);
     return code >= 1 && code <= 32;
@@ -38,7 +59,7 @@ public:
             }
         }
         if (!item.empty()) {
-            item.pop_back();
+            item.resize(item.size() - lastCharacterLength(item));
         }
         return item;
     }

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -113,6 +115,138 @@ INSTANTIATE_TEST_SUITE_P(
         ZoomCase{
             "ScrollThirtyPixelsRight", upTo(99, 100), {scrollRight}, {-9.9, 89.1}, {0, 99}, true}),
     [](const ::testing::TestParamInfo<ZoomCase>& info) { return std::string(info.param.name); });
+
+// Every axis finite, its minimum at or below its maximum.
+::testing::AssertionResult allAxesFiniteAndOrdered(const ChartModel& model) {
+    const chart::AxisRanges ranges = chart::currentRanges(model);
+    for (const AxisRange& range : {ranges.bottom, ranges.left, ranges.top, ranges.right}) {
+        if (!std::isfinite(range.minimum) || !std::isfinite(range.maximum) ||
+            !(range.minimum <= range.maximum)) {
+            return ::testing::AssertionFailure() << range.minimum << " to " << range.maximum;
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+chart::AxisMaps mapsOf(const ChartModel& m) {
+    const auto ranges = chart::currentRanges(m);
+    return chart::AxisMaps{
+        chart::ScaleMap(ranges.bottom, 0, 300), chart::ScaleMap(ranges.left, 200, 0),
+        chart::ScaleMap(ranges.top, 0, 300), chart::ScaleMap(ranges.right, 200, 0)};
+}
+
+constexpr double Largest = std::numeric_limits<double>::max();
+constexpr double Denormal = std::numeric_limits<double>::denorm_min();
+
+TEST(ChartZoomTest, ZoomsScrollsAndRectanglesKeepEveryAxisFiniteAtTheEdgesOfTheDoubles) {
+    const std::vector<std::vector<double>> files = {{1e308, 20},
+                                                    {Largest, -Largest},
+                                                    {-Largest, Largest, 0},
+                                                    {Denormal, 2 * Denormal},
+                                                    {-Denormal, 0},
+                                                    {Largest},
+                                                    {-Largest}};
+    const std::vector<std::function<void(ChartModel&)>> steps = {
+        zoomIn,
+        zoomOut,
+        scrollRight,
+        [](ChartModel& m) {
+            chart::scrollAxes(m, mapsOf(m), 10, 10, 290, 190);  // far right and down
+        },
+        [](ChartModel& m) { chart::scrollAxes(m, mapsOf(m), 290, 190, 10, 10); },
+        [](ChartModel& m) {
+            // A rectangle reaching past the plot, as a drag released outside it.
+            chart::fixRanges(m, chart::rectangleZoomTargets(mapsOf(m), -500, -900, 4000, 7000));
+        },
+        [](ChartModel& m) {
+            const auto from = chart::currentRanges(m);
+            const auto to = chart::percentZoomTargets(from, 90);
+            for (int frame = 1; frame < 6; ++frame) {
+                chart::fixRanges(m, chart::rangesBetween(from, to, frame / 6.0));
+            }
+        }};
+    for (std::size_t file = 0; file < files.size(); ++file) {
+        for (std::size_t first = 0; first < steps.size(); ++first) {
+            ChartModel model;
+            chart::ChartSeries& series = model.addSeries("t", Red);
+            for (double value : files[file]) {
+                series.add(value, "x", Red);
+            }
+            // Every step after every other, twice over.
+            for (int round = 0; round < 2; ++round) {
+                for (std::size_t i = 0; i < steps.size(); ++i) {
+                    steps[(first + i) % steps.size()](model);
+                    ASSERT_TRUE(allAxesFiniteAndOrdered(model))
+                        << "file " << file << ", step " << (first + i) % steps.size();
+                }
+            }
+        }
+    }
+}
+
+TEST(ChartZoomTest, TenThousandZoomOutsStopAtTheWidestFiniteRange) {
+    ChartModel model;
+    model.addSeries("t", Red).add(100, "x", Red);
+    for (int click = 0; click < 10'000; ++click) {
+        zoomOut(model);
+        ASSERT_TRUE(allAxesFiniteAndOrdered(model)) << "click " << click;
+    }
+    EXPECT_EQ(model.leftRange().minimum, -Largest);
+    EXPECT_EQ(model.leftRange().maximum, Largest);
+    // From there a zoom in takes 10 percent of the width off each end.
+    zoomIn(model);
+    EXPECT_DOUBLE_EQ(model.leftRange().minimum, -0.8 * Largest);
+    EXPECT_DOUBLE_EQ(model.leftRange().maximum, 0.8 * Largest);
+}
+
+TEST(ChartZoomTest, OneZoomOfAHugeRangeStaysFinite) {
+    // 1e308 and 20 loaded: the value axis runs 0 to 1e308.
+    ChartModel model;
+    chart::ChartSeries& series = model.addSeries("t", Red);
+    series.add(1e308, "a", Red);
+    series.add(20, "b", Red);
+    // (1e308 - 0) x (90 - 100) would overflow before the division by 100.
+    zoomOut(model);
+    EXPECT_DOUBLE_EQ(model.leftRange().minimum, -1e307);
+    EXPECT_DOUBLE_EQ(model.leftRange().maximum, 1.1e308);
+    zoomOut(model);
+    EXPECT_DOUBLE_EQ(model.leftRange().minimum, -2.2e307);
+    EXPECT_DOUBLE_EQ(model.leftRange().maximum, 1.22e308);
+    for (int click = 0; click < 10 && model.leftRange().maximum < Largest; ++click) {
+        zoomOut(model);
+        ASSERT_TRUE(allAxesFiniteAndOrdered(model));
+    }
+    EXPECT_EQ(model.leftRange().maximum, Largest);
+    zoomIn(model);
+    ASSERT_TRUE(allAxesFiniteAndOrdered(model));
+    EXPECT_LT(model.leftRange().maximum, Largest);
+}
+
+TEST(ChartZoomTest, FixingARangeKeepsItFiniteAndWide) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        double a, b;
+        AxisRange fixed;
+    } cases[] = {
+        {-inf, inf, {-Largest, Largest}},
+        {inf, inf, {std::nextafter(Largest, 0.0), Largest}},
+        {Largest, Largest, {std::nextafter(Largest, 0.0), Largest}},
+        {1e300, 1e300, {1e300, std::nextafter(1e300, inf)}},
+        {nan, 5, {3, 5}},  // the minimum in force, 3, stays
+        {7, nan, {4, 7}},  // the maximum in force, 4, stays; the ends are swapped
+        {Denormal, Denormal, {Denormal, Denormal + 1e-10}},
+        {20, 10, {10, 20}},
+    };
+    for (const Case& c : cases) {
+        chart::AxisScale scale;
+        scale.Minimum = 3;
+        scale.Maximum = 4;
+        scale.fix(c.a, c.b);
+        EXPECT_EQ(scale.Minimum, c.fixed.minimum) << c.a << " " << c.b;
+        EXPECT_EQ(scale.Maximum, c.fixed.maximum) << c.a << " " << c.b;
+    }
+}
 
 TEST(ChartZoomTest, AScrollMovesOnlyTheAxesAlongTheMove) {
     ChartModel model;

@@ -2,22 +2,72 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <limits>
+#include <string>
 
 namespace {
 
+const chart::NumberSeparators english{",", "."};
+const chart::NumberSeparators serbian{".", ","};
+
 TEST(ValueFormatTest, GroupsThousandsAndKeepsAtMostThreeDecimals) {
-    const chart::NumberSeparators english{",", "."};
     const std::pair<double, const char*> cases[] = {
-        {1234.5, "1,234.5"}, {23.45678, "23.457"}, {20, "20"},          {0, "0"},
-        {-5, "-5"},          {-0.0001, "0"},       {999.9996, "1,000"}, {1234567, "1,234,567"},
-        {0.125, "0.125"},    {-1234.5, "-1,234.5"}};
+        {1234.5, "1,234.5"},
+        {23.45678, "23.457"},
+        {20, "20"},
+        {0, "0"},
+        {-5, "-5"},
+        {-0.0001, "0"},
+        {999.9996, "1,000"},
+        {1234567, "1,234,567"},
+        {0.125, "0.125"},
+        {-1234.5, "-1,234.5"},
+        {std::numeric_limits<double>::denorm_min(), "0"},
+        {999999999999999.0, "999,999,999,999,999"},
+        {-9.99999e14, "-999,999,000,000,000"}};
     for (const auto& [value, text] : cases) {
         EXPECT_EQ(chart::formatValue(value, english), text) << value;
     }
-    EXPECT_EQ(chart::formatValue(1234.5, {".", ","}), "1.234,5");
+    EXPECT_EQ(chart::formatValue(1234.5, serbian), "1.234,5");
     EXPECT_EQ(chart::formatValue(std::numeric_limits<double>::quiet_NaN(), english), "");
-    EXPECT_EQ(chart::formatValue(1e308, english).size(), 309u + 102u);
+    EXPECT_EQ(chart::formatValue(std::numeric_limits<double>::infinity(), english), "");
+}
+
+TEST(ValueFormatTest, FromTenToTheFifteenthValuesTakeTheExponentForm) {
+    const double largest = std::numeric_limits<double>::max();
+    const std::pair<double, const char*> cases[] = {{1e15, "1E+15"},
+                                                    {-1e15, "-1E+15"},
+                                                    {1.5e15, "1.5E+15"},
+                                                    {largest, "1.798E+308"},
+                                                    {-largest, "-1.798E+308"},
+                                                    {1e70, "1E+70"},
+                                                    {123456789e20, "1.235E+28"},
+                                                    {9.9996e20, "1E+21"},
+                                                    {2.5e100, "2.5E+100"}};
+    for (const auto& [value, text] : cases) {
+        EXPECT_EQ(chart::formatValue(value, english), text) << value;
+    }
+    EXPECT_EQ(chart::formatValue(largest, serbian), "1,798E+308");
+}
+
+// The C library's numeric locale is the process's, which Qt sets from the
+// environment at start; a decimal comma there must change no digit.
+TEST(ValueFormatTest, TheCLibrarysLocaleChangesNothing) {
+    // Compiled for the tests into the folder LOCPATH names.
+    const char* name = "sr_RS.UTF-8@latin";
+    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+    ASSERT_NE(std::setlocale(LC_NUMERIC, name), nullptr) << name << " is not available";
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+    const std::string large = chart::formatValue(1234.5, serbian);
+    const std::string small = chart::formatValue(23.45678, serbian);
+    const std::string whole = chart::formatValue(20, serbian);
+    const std::string huge = chart::formatValue(1.5e300, serbian);
+    std::setlocale(LC_NUMERIC, before.c_str());
+    EXPECT_EQ(large, "1.234,5");
+    EXPECT_EQ(small, "23,457");
+    EXPECT_EQ(whole, "20");
+    EXPECT_EQ(huge, "1,5E+300");
 }
 
 }  // namespace

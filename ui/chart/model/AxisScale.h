@@ -24,7 +24,9 @@ struct AxisScale {
     }
 
     // Fixes both ends: the flags go off, reversed ends are swapped and a range
-    // narrower than 1e-10 is widened to that above its minimum.
+    // narrower than 1e-10 is widened to that above its minimum. Ends that are not
+    // finite never get in: infinite ones stop at the largest finite double, and one
+    // that is not a number keeps the end in force.
     void fix(double a, double b);
 
     friend bool operator==(const AxisScale& x, const AxisScale& y) {

@@ -2,17 +2,26 @@
 
 #include <cmath>
 
+#include "ui/chart/model/FiniteMath.h"
+
 namespace chart {
 namespace {
 
 AxisRange shrunk(AxisRange range, double percent) {
     const double d = (range.maximum - range.minimum) * (percent - 100.0) / 100.0;
-    return AxisRange{range.minimum + d, range.maximum - d};
+    if (std::isfinite(d)) {
+        return AxisRange{finiteSum(range.minimum, d), finiteSum(range.maximum, -d)};
+    }
+    // The width or the step overflowed: move each end by the share of the width,
+    // counted from the ends themselves.
+    const double share = (percent - 100.0) / 100.0;
+    return AxisRange{finiteLerp(range.minimum, range.maximum, share),
+                     finiteLerp(range.maximum, range.minimum, share)};
 }
 
 AxisRange between(AxisRange from, AxisRange to, double share) {
-    return AxisRange{from.minimum + (to.minimum - from.minimum) * share,
-                     from.maximum + (to.maximum - from.maximum) * share};
+    return AxisRange{finiteLerp(from.minimum, to.minimum, share),
+                     finiteLerp(from.maximum, to.maximum, share)};
 }
 
 // The values under two pixel positions along one axis, lowest first.
@@ -20,8 +29,19 @@ AxisRange valuesUnder(const ScaleMap& map, double from, double to) {
     return AxisRange{map.toValue(from), map.toValue(to)};
 }
 
-void shift(AxisScale& scale, AxisRange range, double by) {
-    scale.fix(range.minimum + by, range.maximum + by);
+// Shifts a range by what lies between two pixel positions along its axis.
+void shift(AxisScale& scale, const ScaleMap& map, double previous, double current) {
+    const AxisRange range = map.values();
+    const double by = map.toValue(previous) - map.toValue(current);
+    if (std::isfinite(by)) {
+        scale.fix(finiteSum(range.minimum, by), finiteSum(range.maximum, by));
+        return;
+    }
+    // Wider than the largest double: both ends move by the same share of the width.
+    const double share = (map.toValue(previous) / 2 - map.toValue(current) / 2) /
+                         halfWidth(range.minimum, range.maximum);
+    scale.fix(finiteLerp(range.minimum, range.maximum, share),
+              finiteLerp(range.minimum, range.maximum, 1.0 + share));
 }
 
 }  // namespace
@@ -75,19 +95,14 @@ bool undoZoom(ChartModel& model) {
 void scrollAxes(ChartModel& model, const AxisMaps& maps, double previousX, double previousY,
                 double currentX, double currentY) {
     saveScales(model);
-    const AxisRanges ranges{maps.bottom.values(), maps.left.values(), maps.top.values(),
-                            maps.right.values()};
     ChartAxes& axes = model.axes();
     if (currentX != previousX) {
-        shift(axes.BottomAxis, ranges.bottom,
-              maps.bottom.toValue(previousX) - maps.bottom.toValue(currentX));
-        shift(axes.TopAxis, ranges.top, maps.top.toValue(previousX) - maps.top.toValue(currentX));
+        shift(axes.BottomAxis, maps.bottom, previousX, currentX);
+        shift(axes.TopAxis, maps.top, previousX, currentX);
     }
     if (currentY != previousY) {
-        shift(axes.LeftAxis, ranges.left,
-              maps.left.toValue(previousY) - maps.left.toValue(currentY));
-        shift(axes.RightAxis, ranges.right,
-              maps.right.toValue(previousY) - maps.right.toValue(currentY));
+        shift(axes.LeftAxis, maps.left, previousY, currentY);
+        shift(axes.RightAxis, maps.right, previousY, currentY);
     }
 }
 

@@ -2,7 +2,10 @@
 // Zooming and scrolling, as changes of the four axes' scales. Nothing here touches
 // the points: a zoom fixes axis ranges, which then stay in force through new points,
 // paging and 3D until the zoom is undone. The first zoom or scroll step since the
-// last undo saves the scales, so that one undo always returns to them.
+// last undo saves the scales, so that one undo always returns to them. Every range
+// fixed here stays finite with its minimum at or below its maximum, whatever the
+// values, percentages and pixels: a range that would leave the finite doubles stops
+// at the widest finite one.
 
 #include "ui/chart/model/ChartLayout.h"
 #include "ui/chart/model/ChartModel.h"

@@ -1,13 +1,23 @@
 #include "ui/chart/model/ScaleMap.h"
 
+#include <cmath>
+
+#include "ui/chart/model/FiniteMath.h"
+
 namespace chart {
 
 double ScaleMap::toPixel(double value) const {
     const double width = values_.width();
-    if (!(width > 0.0)) {
+    if (!(values_.maximum > values_.minimum)) {
         return (pixelStart_ + pixelEnd_) / 2.0;
     }
-    return pixelStart_ + (value - values_.minimum) / width * (pixelEnd_ - pixelStart_);
+    if (std::isfinite(width)) {
+        return pixelStart_ + (value - values_.minimum) / width * (pixelEnd_ - pixelStart_);
+    }
+    // A range wider than the largest double: measure in halves.
+    const double share =
+        (value / 2 - values_.minimum / 2) / halfWidth(values_.minimum, values_.maximum);
+    return pixelStart_ + share * (pixelEnd_ - pixelStart_);
 }
 
 double ScaleMap::toValue(double pixel) const {
@@ -15,7 +25,7 @@ double ScaleMap::toValue(double pixel) const {
     if (span == 0.0) {
         return values_.minimum;
     }
-    return values_.minimum + (pixel - pixelStart_) / span * values_.width();
+    return finiteLerp(values_.minimum, values_.maximum, (pixel - pixelStart_) / span);
 }
 
 }  // namespace chart

@@ -19,6 +19,7 @@ public:
         : values_(values), pixelStart_(pixelStart), pixelEnd_(pixelEnd) {}
 
     double toPixel(double value) const;
+    // The value under a pixel position; clamped to the finite doubles.
     double toValue(double pixel) const;
 
     AxisRange values() const { return values_; }

@@ -1,40 +1,84 @@
 #include "ui/chart/model/ValueFormat.h"
 
+#include <array>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <vector>
+#include <string_view>
 
 namespace chart {
+namespace {
+
+// Drops the zeros at the end of a fraction, and the fraction when nothing is left.
+std::string_view withoutTrailingZeros(std::string_view fraction) {
+    while (!fraction.empty() && fraction.back() == '0') {
+        fraction.remove_suffix(1);
+    }
+    return fraction;
+}
+
+void appendGrouped(std::string& result, std::string_view whole, const std::string& grouping) {
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+        if (i > 0 && (whole.size() - i) % 3 == 0) {
+            result.append(grouping);
+        }
+        result.push_back(whole[i]);
+    }
+}
+
+void appendFraction(std::string& result, std::string_view fraction, const std::string& decimal) {
+    if (!fraction.empty()) {
+        result.append(decimal);
+        result.append(fraction);
+    }
+}
+
+// d.ddd as "d.ddd" and the exponent as "E+nn", from a locale-free conversion.
+std::string exponentForm(double magnitude, bool negative, const NumberSeparators& separators) {
+    std::array<char, 32> buffer{};
+    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
+                                   std::chars_format::scientific, 3)
+                         .ptr;
+    const std::string_view text(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
+    const std::size_t e = text.find('e');
+    const std::string_view mantissa = text.substr(0, e);
+    const std::size_t point = mantissa.find('.');
+    std::string result = negative ? "-" : "";
+    result.append(mantissa.substr(0, point));
+    if (point != std::string_view::npos) {
+        appendFraction(result, withoutTrailingZeros(mantissa.substr(point + 1)),
+                       separators.decimal);
+    }
+    result.push_back('E');
+    result.append(text.substr(e + 1));  // sign and at least two digits
+    return result;
+}
+
+}  // namespace
 
 std::string formatValue(double value, const NumberSeparators& separators) {
     if (!std::isfinite(value)) {
         return std::string();
     }
-    // A finite double has at most 309 integer digits.
-    std::vector<char> digits(400);
-    std::snprintf(digits.data(), digits.size(), "%.3f", std::fabs(value));
-    std::string_view text(digits.data());
-    const std::size_t point = text.find('.');
-    std::string_view whole = text.substr(0, point);
-    std::string_view fraction = text.substr(point + 1);
-    while (!fraction.empty() && fraction.back() == '0') {
-        fraction.remove_suffix(1);
+    const double magnitude = std::fabs(value);
+    if (magnitude >= ExponentFormFrom) {
+        return exponentForm(magnitude, std::signbit(value), separators);
     }
+    // Below 1e15 the whole part has at most 15 digits.
+    std::array<char, 64> buffer{};
+    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
+                                   std::chars_format::fixed, 3)
+                         .ptr;
+    const std::string_view text(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
+    const std::size_t point = text.find('.');
+    const std::string_view whole = text.substr(0, point);
+    const std::string_view fraction = withoutTrailingZeros(text.substr(point + 1));
 
     std::string result;
     if (std::signbit(value) && (whole != "0" || !fraction.empty())) {
         result.push_back('-');
     }
-    for (std::size_t i = 0; i < whole.size(); ++i) {
-        if (i > 0 && (whole.size() - i) % 3 == 0) {
-            result.append(separators.grouping);
-        }
-        result.push_back(whole[i]);
-    }
-    if (!fraction.empty()) {
-        result.append(separators.decimal);
-        result.append(fraction);
-    }
+    appendGrouped(result, whole, separators.grouping);
+    appendFraction(result, fraction, separators.decimal);
     return result;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 namespace chart {
 
@@ -12,7 +11,14 @@ struct NumberSeparators {
 };
 
 // A value as "#,##0.###": thousands grouped, no decimals for whole numbers, at most
-// three otherwise. Values that are not finite give an empty text.
+// three otherwise. From 1e15 on, where a double no longer holds every digit, the
+// value is written in exponent form with at most three decimals, 1.798E+308, so that
+// a label never grows past a dozen characters. The digits never depend on the C
+// library's locale; only the given separators do. Values that are not finite give
+// an empty text.
 std::string formatValue(double value, const NumberSeparators& separators);
+
+// Magnitudes from which formatValue writes the exponent form.
+inline constexpr double ExponentFormFrom = 1e15;
 
 }  // namespace chart
