@@ -282,6 +282,31 @@ private slots:
         QVERIFY(std::isfinite(chart.model.leftRange().maximum));
     }
 
+    // Labels of huge values take the exponent form, so the value axis's column stays
+    // narrow and the plot keeps its width at the designed size.
+    void hugeValuesLeaveThePlotItsWidth_data() {
+        QTest::addColumn<double>("largest");
+        QTest::newRow("ordinary") << 100.0;
+        QTest::newRow("1e15") << 1e15;
+        QTest::newRow("1e70") << 1e70;
+        QTest::newRow("largest double") << std::numeric_limits<double>::max();
+    }
+    void hugeValuesLeaveThePlotItsWidth() {
+        QFETCH(double, largest);
+        TestChart chart;
+        chart.fill({20, largest}, {-largest, 40});
+        chart.model.axes().LeftAxis.fix(-largest, largest);
+        TestChart ordinary;
+        ordinary.fill({20, 100}, {-100, 40});
+        ordinary.model.axes().LeftAxis.fix(-100, 100);
+        const int width = chart.geometry().layout.plotArea.width();
+        const int ordinaryWidth = ordinary.geometry().layout.plotArea.width();
+        // "-1.798E+308" and "-800,000,000,000,000" are wider than "-100", but not by
+        // much of the plot.
+        QVERIFY2(width >= ordinaryWidth * 3 / 4,
+                 qPrintable(QString("%1 of %2").arg(width).arg(ordinaryWidth)));
+    }
+
     void quickRulesDrawTheImageOfThePlainOnes_data() {
         QTest::addColumn<int>("points");
         QTest::addColumn<int>("pattern");
