@@ -5,7 +5,19 @@
 
 #include "ModalDriver.h"
 
-using testing_support::ShownMessage;
+using testing_support::MessageBoxCloser;
+using testing_support::NoMessageBox;
+
+namespace {
+
+// Fails as a handler does half-way; the compiler cannot tell that it always throws.
+void failIf(bool failing, const char* message) {
+    if (failing) {
+        throw std::runtime_error(message);
+    }
+}
+
+}  // namespace
 
 class ErrorDisplayTest : public QObject {
     Q_OBJECT
@@ -48,15 +60,18 @@ private slots:
     }
 
     void failureIsShownInACriticalBoxAndTheLoopGoesOn() {
-        ShownMessage shown;
-        testing_support::closeNextMessageBox(shown);
-        bool afterFailure = false;
+        const MessageBoxCloser box;
+        const testing_support::ShownMessage& shown = box.shown();
+        const bool failing = QCoreApplication::arguments().size() > 0;  // always
+        bool restOfHandlerRan = false;
         app::runGuarded([&] {
-            throw std::runtime_error("File not found");
-            afterFailure = true;
+            failIf(failing, "File not found");
+            restOfHandlerRan = true;
         });
+        // The box was up and closed before runGuarded returned, and the rest of the
+        // handler was skipped.
         QVERIFY(shown.shown);
-        QVERIFY(!afterFailure);
+        QVERIFY(!restOfHandlerRan);
         QCOMPARE(shown.text, QString("File not found."));
         QCOMPARE(shown.caption, app::applicationTitle(QCoreApplication::applicationFilePath()));
         QCOMPARE(shown.icon, QMessageBox::Critical);
@@ -69,21 +84,21 @@ private slots:
     }
 
     void silentAbortShowsNothing() {
-        ShownMessage shown;
-        testing_support::closeNextMessageBox(shown);
-        app::runGuarded([] { throw app::SilentAbort(); });
-        QTest::qWait(50);
-        QVERIFY(!shown.shown);
-        // The waiting driver takes the next box instead.
+        // A box would show inside runGuarded, before it returns.
+        {
+            const NoMessageBox none;
+            app::runGuarded([] { throw app::SilentAbort(); });
+            QVERIFY(!none.shown().shown);
+        }
+        const MessageBoxCloser box;
         app::runGuarded([] { throw std::runtime_error("x"); });
-        QVERIFY(shown.shown);
+        QCOMPARE(box.shown().text, QString("x."));
     }
 
     void outOfMemoryHasAMessage() {
-        ShownMessage shown;
-        testing_support::closeNextMessageBox(shown);
+        const MessageBoxCloser box;
         app::runGuarded([] { throw std::bad_alloc(); });
-        QCOMPARE(shown.text, QString("Out of memory."));
+        QCOMPARE(box.shown().text, QString("Out of memory."));
     }
 };
 

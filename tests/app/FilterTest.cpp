@@ -141,6 +141,29 @@ private slots:
         QVERIFY(chart.axes().BottomAxis == zoomed.BottomAxis);
     }
 
+    void theProgressBarShowsThePassAndGoesAway() {
+        ViewerWindow w;
+        FileFolder files;
+        std::vector<data::DtsRecord> records;
+        for (int i = 0; i < 1000; ++i) {
+            records.push_back(reading(20, 40, static_cast<std::uint8_t>(1 + i % 3), 38086, 0));
+        }
+        loadThroughDialog(w, files.writeRecords("log.dts", records));
+        const GaugeWatch gauge(w.form.Gauge1);
+        w.form.ComboBox1->setFocus();
+        w.form.ComboBox1->lineEdit()->selectAll();
+        w.type("2");  // matches nothing; one pass over all 1000 slots
+        QCOMPARE(w.form.Series1->Count(), std::size_t(0));
+        // Drawn at every whole percentage of the pass, from the first slots to the last.
+        std::vector<int> everyPercent;
+        for (int percent = 0; percent <= 100; ++percent) {
+            everyPercent.push_back(percent);
+        }
+        QCOMPARE(gauge.drawnPercents(), everyPercent);
+        QVERIFY(gauge.shownAtEveryDrawing());
+        QVERIFY(!w.form.Gauge1->isVisible());
+    }
+
     void aNewLoadShowsAllRecordsWhileTheFieldKeepsItsText() {
         LoadedWindow w;
         w.retype("003");

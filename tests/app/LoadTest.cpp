@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QTest>
 
+#include <algorithm>
 #include <limits>
 
 #include "ViewerFixture.h"
@@ -54,6 +55,24 @@ private slots:
         QCOMPARE(w.form.Gauge1->range().Progress(), 5);
         QCOMPARE(w.form.Series1->points().pointColour(2), (chart::Rgb{255, 0, 0}));
         QCOMPARE(w.form.Series2->points().pointColour(2), (chart::Rgb{0, 128, 0}));
+    }
+
+    void theProgressBarShowsTheLoadAndGoesAway() {
+        ViewerWindow w;
+        FileFolder files;
+        std::vector<data::DtsRecord> records(1000, reading(20, 40, 1, 38086, 0));
+        const QString path = files.writeRecords("log.dts", records);
+        const GaugeWatch gauge(w.form.Gauge1);
+        loadThroughDialog(w, path);
+        QCOMPARE(w.form.Series1->Count(), std::size_t(1000));
+        // Drawn at each whole percentage as the records come in, up to 100.
+        const std::vector<int>& drawn = gauge.drawnPercents();
+        QVERIFY(std::is_sorted(drawn.begin(), drawn.end()));
+        QVERIFY(std::adjacent_find(drawn.begin(), drawn.end()) == drawn.end());
+        QVERIFY2(drawn.size() >= 100, qPrintable(QString::number(drawn.size())));
+        QCOMPARE(drawn.back(), 100);
+        QVERIFY(gauge.shownAtEveryDrawing());
+        QVERIFY(!w.form.Gauge1->isVisible());
     }
 
     void titleIsTheFileNameReadAsCommaText() {
@@ -148,28 +167,26 @@ private slots:
         FileFolder files;
         loadThroughDialog(w, files.writeRecords("good.dts", fiveReadings()));
         const ShownState before = stateOf(w);
-        ShownMessage shown;
-        closeNextMessageBox(shown);
+        const MessageBoxCloser box;
         // The dialog opens folders rather than returning them; the command refuses
         // one all the same.
         app::runGuarded([&] { w.form.loadFile(files.path(".")); });
-        QCOMPARE(shown.text, QString("File access denied."));
+        QCOMPARE(box.shown().text, QString("File access denied."));
         QVERIFY(stateOf(w) == before);
     }
 
     void aTypedNameOfNoFileIsAcceptedAndTheLoadFails() {
         ViewerWindow w;
         FileFolder files;
-        ShownMessage shown;
-        closeNextMessageBox(shown);
-        whenModalShows<QFileDialog>([&](QFileDialog* dialog) {
+        const MessageBoxCloser box;
+        const auto dialog1 = whenModalShows<QFileDialog>([&](QFileDialog* dialog) {
             dialog->setDirectory(files.path("."));
             auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
             QTest::keyClicks(name, "nothere");
             QTest::keyClick(name, Qt::Key_Return);
         });
         QTest::mouseClick(w.form.BitBtn1, Qt::LeftButton);
-        QCOMPARE(shown.text, QString("File not found."));
+        QCOMPARE(box.shown().text, QString("File not found."));
         QCOMPARE(w.form.OpenDialog1->FileName, files.path("nothere.dts"));  // default suffix
         QCOMPARE(w.form.Chart1->model().titleLines(), std::vector<std::string>{"TChart"});
     }
@@ -180,7 +197,7 @@ private slots:
         const QString file = files.writeRecords("log.txt", fiveReadings());
         int typeChanges = 0;
         connect(w.form.OpenDialog1, &controls::OpenFileDialog::TypeChange, [&] { ++typeChanges; });
-        whenModalShows<QFileDialog>([&](QFileDialog* dialog) {
+        const auto dialog2 = whenModalShows<QFileDialog>([&](QFileDialog* dialog) {
             dialog->selectNameFilter(dialog->nameFilters().at(1));
             emit dialog->filterSelected(dialog->nameFilters().at(1));
             dialog->selectFile(file);
@@ -192,7 +209,7 @@ private slots:
 
         QString typeShown;
         QStringList filesShown;
-        whenModalShows<QFileDialog>([&](QFileDialog* dialog) {
+        const auto dialog3 = whenModalShows<QFileDialog>([&](QFileDialog* dialog) {
             typeShown = dialog->selectedNameFilter();
             filesShown = dialog->selectedFiles();
             dialog->selectNameFilter(dialog->nameFilters().at(0));

@@ -1,38 +1,87 @@
 #pragma once
 // Drives the modal dialogs and message boxes the window opens from inside a
-// handler: an action is queued before the click that opens the dialog and runs as
-// soon as a modal widget of the wanted kind is up.
+// handler. A driver is made before the click that opens the dialog and acts as soon
+// as a modal widget of the wanted kind is up. It belongs to the test that made it:
+// its timer dies with it, so it can never act on a later test's dialog, and a modal
+// that never showed while it lived fails that test. A modal of another kind that
+// stays up for long is closed and fails the test too, so nothing hangs.
 
 #include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
 
 namespace testing_support {
 
+// Whether the modal a driver waits for must show, or must not.
+enum class Expect { Shows, Never };
+
 template <typename Modal>
-void whenModalShows(std::function<void(Modal*)> action) {
-    // Owned by the application, so that a timer whose modal never showed goes with it.
-    auto* timer = new QTimer(qApp);
-    auto tries = std::make_shared<int>(0);
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, tries, action] {
-        Modal* modal = qobject_cast<Modal*>(QApplication::activeModalWidget());
-        if (!modal && ++*tries < 2000) {
+class [[nodiscard]] ModalDriver {
+public:
+    explicit ModalDriver(std::function<void(Modal*)> action, const char* file = __builtin_FILE(),
+                         int line = __builtin_LINE(), Expect expect = Expect::Shows)
+        : action_(std::move(action)), file_(file), line_(line), expect_(expect) {
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { poll(); });
+        timer_.start();
+        waited_.start();
+    }
+    ~ModalDriver() {
+        timer_.stop();
+        if (!acted_ && expect_ == Expect::Shows) {
+            QTest::qFail("the modal dialog this test waited for never showed", file_, line_);
+        }
+    }
+    ModalDriver(const ModalDriver&) = delete;
+    ModalDriver& operator=(const ModalDriver&) = delete;
+
+    bool acted() const { return acted_; }
+
+private:
+    void poll() {
+        QWidget* up = QApplication::activeModalWidget();
+        if (Modal* modal = qobject_cast<Modal*>(up)) {
+            timer_.stop();
+            acted_ = true;
+            if (expect_ == Expect::Never) {
+                QTest::qFail("a modal dialog showed that should not have", file_, line_);
+            }
+            action_(modal);
             return;
         }
-        timer->stop();
-        timer->deleteLater();
-        if (modal) {
-            action(modal);
+        if (up && waited_.elapsed() > 10'000) {
+            // Someone else's modal, or one nobody answers: close it and fail.
+            timer_.stop();
+            if (auto* dialog = qobject_cast<QDialog*>(up)) {
+                dialog->reject();
+            }
+            QTest::qFail("another modal dialog showed instead", file_, line_);
         }
-    });
-    timer->start();
+    }
+
+    std::function<void(Modal*)> action_;
+    const char* file_;
+    int line_;
+    Expect expect_;
+    QTimer timer_;
+    QElapsedTimer waited_;
+    bool acted_ = false;
+};
+
+template <typename Modal>
+ModalDriver<Modal> whenModalShows(std::function<void(Modal*)> action,
+                                  const char* file = __builtin_FILE(),
+                                  int line = __builtin_LINE()) {
+    return ModalDriver<Modal>(std::move(action), file, line);
 }
 
-// What an error box showed; filled in when it is closed with its OK button.
+// What an error box showed.
 struct ShownMessage {
     bool shown = false;
     QString caption;
@@ -41,15 +90,35 @@ struct ShownMessage {
     int buttonCount = 0;
 };
 
-inline void closeNextMessageBox(ShownMessage& shown) {
-    whenModalShows<QMessageBox>([&shown](QMessageBox* box) {
-        shown.shown = true;
-        shown.caption = box->windowTitle();
-        shown.text = box->text();
-        shown.icon = box->icon();
-        shown.buttonCount = static_cast<int>(box->buttons().size());
+// Waits for the next message box, notes what it shows and closes it with its OK
+// button. The box must show while the closer lives.
+class MessageBoxCloser {
+public:
+    explicit MessageBoxCloser(const char* file = __builtin_FILE(), int line = __builtin_LINE(),
+                              Expect expect = Expect::Shows)
+        : driver_([this](QMessageBox* box) { note(box); }, file, line, expect) {}
+
+    const ShownMessage& shown() const { return shown_; }
+
+private:
+    void note(QMessageBox* box) {
+        shown_.shown = true;
+        shown_.caption = box->windowTitle();
+        shown_.text = box->text();
+        shown_.icon = box->icon();
+        shown_.buttonCount = static_cast<int>(box->buttons().size());
         box->button(QMessageBox::Ok)->click();
-    });
-}
+    }
+
+    ShownMessage shown_;
+    ModalDriver<QMessageBox> driver_;
+};
+
+// Fails the test when a message box shows while it lives (and closes the box).
+class NoMessageBox : public MessageBoxCloser {
+public:
+    explicit NoMessageBox(const char* file = __builtin_FILE(), int line = __builtin_LINE())
+        : MessageBoxCloser(file, line, Expect::Never) {}
+};
 
 }  // namespace testing_support

@@ -29,17 +29,15 @@ private slots:
         const QString pdf = files.path("chart.pdf");
         printer.setOutputFileName(pdf);  // as the user names the file in the dialog
         QString offered;
-        whenModalShows<QPrintDialog>([&](QPrintDialog* dialog) {
+        const auto dialog1 = whenModalShows<QPrintDialog>([&](QPrintDialog* dialog) {
             offered = dialog->printer()->outputFileName();
             dialog->accept();
         });
-        ShownMessage shown;
-        closeNextMessageBox(shown);
+        const NoMessageBox noError;
         QTest::mouseClick(w.form.BitBtn2, Qt::LeftButton);
         QCOMPARE(offered, pdf);
         QVERIFY(QFileInfo(pdf).size() > 0);
-        QTest::qWait(100);
-        QVERIFY2(!shown.shown, qPrintable(shown.text));
+        QVERIFY2(!noError.shown().shown, qPrintable(noError.shown().text));
     }
 };
 

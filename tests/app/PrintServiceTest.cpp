@@ -112,7 +112,7 @@ private slots:
         QTest::mouseClick(w.form.CheckBox2, Qt::LeftButton);  // marks
         const QStringList before = jobIds(queue_.name, "all");
         QString offered;
-        whenModalShows<QPrintDialog>([&offered](QPrintDialog* dialog) {
+        const auto dialog1 = whenModalShows<QPrintDialog>([&offered](QPrintDialog* dialog) {
             offered = dialog->printer()->printerName();
             dialog->accept();
         });
@@ -168,7 +168,8 @@ private slots:
     void cancellingThePrintDialogLeavesTheQueueUntouched() {
         ViewerWindow w;
         const QStringList before = jobIds(queue_.name, "all");
-        whenModalShows<QPrintDialog>([](QPrintDialog* dialog) { dialog->reject(); });
+        const auto dialog2 =
+            whenModalShows<QPrintDialog>([](QPrintDialog* dialog) { dialog->reject(); });
         QTest::mouseClick(w.form.BitBtn2, Qt::LeftButton);
         QTest::qWait(500);
         QCOMPARE(jobIds(queue_.name, "all"), before);

@@ -163,7 +163,8 @@ private slots:
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
         printer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        whenModalShows<QPrintDialog>([](QPrintDialog* dialog) { dialog->accept(); });
+        const auto dialog1 =
+            whenModalShows<QPrintDialog>([](QPrintDialog* dialog) { dialog->accept(); });
         QTest::mouseClick(w.form.BitBtn2, Qt::LeftButton);
         QVERIFY(!w.form.Chart1->Printing());
         QVERIFY(QFileInfo(pdf).size() > 0);
@@ -211,7 +212,8 @@ private slots:
         QPrinter& printer = w.form.PrinterSetupDialog1->printer();
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
-        whenModalShows<QPrintDialog>([](QPrintDialog* dialog) { dialog->reject(); });
+        const auto dialog2 =
+            whenModalShows<QPrintDialog>([](QPrintDialog* dialog) { dialog->reject(); });
         QTest::mouseClick(w.form.BitBtn2, Qt::LeftButton);
         QVERIFY(!QFileInfo::exists(pdf));
     }
@@ -221,12 +223,12 @@ private slots:
         QPrinter& printer = w.form.PrinterSetupDialog1->printer();
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(w.files.path("no such folder/chart.pdf"));
-        whenModalShows<QPrintDialog>([](QPrintDialog* dialog) { dialog->accept(); });
-        ShownMessage shown;
-        closeNextMessageBox(shown);
+        const auto dialog3 =
+            whenModalShows<QPrintDialog>([](QPrintDialog* dialog) { dialog->accept(); });
+        const MessageBoxCloser box;
         QTest::mouseClick(w.form.BitBtn2, Qt::LeftButton);
-        QVERIFY(shown.shown);
-        QCOMPARE(shown.text, QString("The print job could not be started."));
+        QVERIFY(box.shown().shown);
+        QCOMPARE(box.shown().text, QString("The print job could not be started."));
         QVERIFY(!w.form.Chart1->Printing());
     }
 };

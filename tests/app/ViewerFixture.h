@@ -56,6 +56,31 @@ private:
     QTemporaryDir folder_;
 };
 
+// What the progress bar showed each time it was drawn while a handler ran: it
+// draws itself at once when its percentage changes, and only while shown.
+class GaugeWatch : public QObject {
+public:
+    explicit GaugeWatch(controls::Gauge* gauge) : gauge_(gauge) { gauge->installEventFilter(this); }
+    ~GaugeWatch() override { gauge_->removeEventFilter(this); }
+
+    // The percentage at each drawing.
+    const std::vector<int>& drawnPercents() const { return percents_; }
+    bool shownAtEveryDrawing() const { return shownEveryTime_; }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            percents_.push_back(gauge_->range().percent());
+            shownEveryTime_ = shownEveryTime_ && gauge_->isVisible();
+        }
+        return false;
+    }
+
+private:
+    controls::Gauge* gauge_;
+    std::vector<int> percents_;
+    bool shownEveryTime_ = true;
+};
+
 // Everything the "Load" command may change.
 struct ShownState {
     std::vector<std::string> title;
@@ -105,7 +130,7 @@ inline ShownState stateOf(const ViewerWindow& w) {
 
 // Presses "Load" and confirms the given path in the real dialog.
 inline void loadThroughDialog(ViewerWindow& w, const QString& path) {
-    whenModalShows<QFileDialog>([path](QFileDialog* dialog) {
+    const auto dialog = whenModalShows<QFileDialog>([path](QFileDialog* dialog) {
         dialog->selectFile(path);
         static_cast<QDialog*>(dialog)->accept();  // QFileDialog hides it
     });
@@ -113,16 +138,15 @@ inline void loadThroughDialog(ViewerWindow& w, const QString& path) {
 }
 
 inline void cancelDialog(ViewerWindow& w) {
-    whenModalShows<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
+    const auto dialog = whenModalShows<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
     QTest::mouseClick(w.form.BitBtn1, Qt::LeftButton);
 }
 
 // Loads a file whose load is expected to fail, and returns the error box shown.
 inline ShownMessage failingLoad(ViewerWindow& w, const QString& path) {
-    ShownMessage shown;
-    closeNextMessageBox(shown);
+    const MessageBoxCloser box;
     loadThroughDialog(w, path);
-    return shown;
+    return box.shown();
 }
 
 }  // namespace testing_support

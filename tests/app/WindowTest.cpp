@@ -118,7 +118,7 @@ private slots:
         ViewerWindow w;
         QString title, folder;
         QStringList filters;
-        whenModalShows<QFileDialog>([&](QFileDialog* dialog) {
+        const auto dialog1 = whenModalShows<QFileDialog>([&](QFileDialog* dialog) {
             title = dialog->windowTitle();
             folder = dialog->directory().absolutePath();
             filters = dialog->nameFilters();

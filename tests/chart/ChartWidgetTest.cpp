@@ -138,7 +138,7 @@ private slots:
     void settingsMarkTheChartForRepaintingOnlyWhenTheyChange() {
         ChartInWindow w;
         QVERIFY(w.shown());
-        QTest::qWait(20);
+        QTRY_VERIFY(!w.chart->repaintPending());  // the first paint is done
         int paints = 0;
         struct Counter : QObject {
             int& count;
@@ -152,12 +152,15 @@ private slots:
         w.chart->setView3D(false);
         w.temperature->setMarksVisible(false);
         w.chart->setMaxPointsPerPage(0);
-        QTest::qWait(50);
+        QVERIFY(!w.chart->repaintPending());
+        QCoreApplication::processEvents();
         QCOMPARE(paints, 0);
         w.chart->setView3D(true);
         w.temperature->setMarksVisible(true);
         w.chart->setMaxPointsPerPage(10);
-        QTest::qWait(50);
+        QVERIFY(w.chart->repaintPending());
+        QTRY_VERIFY(!w.chart->repaintPending());
+        QCoreApplication::processEvents();
         QCOMPARE(paints, 1);
         QVERIFY(w.chart->View3D());
         QCOMPARE(w.chart->MaxPointsPerPage(), 10);

@@ -60,6 +60,8 @@ public:
 
     // Asks for one repaint at the next paint of the event loop, however often called.
     void markForRepaint();
+    // Whether a repaint was asked for and has not been painted yet.
+    bool repaintPending() const { return repaintPending_; }
 
     // Draws the chart as it shows on screen, for a surface of the given size.
     void renderTo(QPainter& painter, QSize size) const;
