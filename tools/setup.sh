@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Installs whatever this machine lacks to build, run and test the viewer.
 # Debian 12 packages only; does nothing when everything is already there.
-#   bash tools/setup.sh                   to build and run
-#   bash tools/setup.sh --print-service   to run the tests too: a print server and a
-#                                         PDF printer for the printing tests
+#   bash tools/setup.sh           to build and run
+#   bash tools/setup.sh --tests   to run the tests too: a print server and a PDF
+#                                 printer for the printing tests, the locale sources
+#                                 the locale tests compile from, and clang with its
+#                                 fuzzing runtime for the fuzz targets
 set -euo pipefail
 
 packages=(
@@ -14,8 +16,8 @@ packages=(
   clang-format
   poppler-utils
 )
-if [ "${1:-}" = "--print-service" ]; then
-  packages+=(cups printer-driver-cups-pdf)
+if [ "${1:-}" = "--tests" ]; then
+  packages+=(cups printer-driver-cups-pdf locales clang libclang-rt-14-dev)
 fi
 
 missing=()

@@ -5,7 +5,7 @@
 # it is not running and print to a PDF printer queue of their own.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/setup.sh --print-service
+bash tools/setup.sh --tests
 
 echo "== clang-format"
 git ls-files -- '*.cpp' '*.h' | xargs clang-format --dry-run -Werror

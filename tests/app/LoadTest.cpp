@@ -1,5 +1,8 @@
 // The "Load" command through the real window and its real file dialog.
+#include <fcntl.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <QFileDialog>
 #include <QLocale>
 #include <QTest>
@@ -73,6 +76,49 @@ private slots:
         QCOMPARE(drawn.back(), 100);
         QVERIFY(gauge.shownAtEveryDrawing());
         QVERIFY(!w.form.Gauge1->isVisible());
+    }
+
+    // The kernel reports how the file was opened and closed: only for reading, and
+    // its bytes and modification time stay as they were.
+    void aLoadOpensTheFileReadOnlyAndLeavesItAsItWas() {
+        ViewerWindow w;
+        FileFolder files;
+        const QString path = files.writeRecords("log.dts", fiveReadings());
+        const QByteArray name = QFile::encodeName(path);
+        const timespec longAgo[2] = {{978307200, 0}, {978307200, 0}};  // 1 January 2001
+        QCOMPARE(utimensat(AT_FDCWD, name.constData(), longAgo, 0), 0);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        file.close();
+
+        const int watch = inotify_init1(IN_NONBLOCK);
+        QVERIFY(watch >= 0);
+        QVERIFY(inotify_add_watch(
+                    watch, name.constData(),
+                    IN_OPEN | IN_CLOSE_WRITE | IN_CLOSE_NOWRITE | IN_MODIFY | IN_ATTRIB) >= 0);
+        loadThroughDialog(w, path);
+        QCOMPARE(w.form.Series1->Count(), std::size_t(5));
+        std::uint32_t seen = 0;
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t got; (got = read(watch, buffer, sizeof buffer)) > 0;) {
+            for (char* at = buffer; at < buffer + got;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(at);
+                seen |= event->mask;
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        close(watch);
+        QVERIFY(seen & IN_OPEN);
+        QVERIFY(seen & IN_CLOSE_NOWRITE);
+        QVERIFY(!(seen & (IN_CLOSE_WRITE | IN_MODIFY | IN_ATTRIB)));
+
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), bytes);
+        struct stat after {};
+        QCOMPARE(stat(name.constData(), &after), 0);
+        QCOMPARE(static_cast<long long>(after.st_mtim.tv_sec), 978307200LL);
+        QCOMPARE(static_cast<long long>(after.st_mtim.tv_nsec), 0LL);
     }
 
     void titleIsTheFileNameReadAsCommaText() {

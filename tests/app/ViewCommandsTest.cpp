@@ -11,7 +11,9 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include "FakePrinter.h"
 #include "ViewerFixture.h"
+#include "app/ErrorDisplay.h"
 
 using namespace testing_support;
 using fixtures::reading;
@@ -126,6 +128,35 @@ private slots:
         QCOMPARE(w.form.Chart1->model().leftRange().maximum, 69.0);
     }
 
+    // The worked examples: a value axis of 0 to 100 and 50 points.
+    void theZoomButtonsZoomBothAxesAsWorkedOut() {
+        ViewerWindow w;
+        FileFolder files;
+        std::vector<data::DtsRecord> records;
+        for (int i = 0; i < 50; ++i) {
+            records.push_back(reading(20, i == 30 ? 100 : 40, 1, 46083, i / 144.0));
+        }
+        loadThroughDialog(w, files.writeRecords("log.dts", records));
+        const chart::ChartModel& chart = w.form.Chart1->model();
+        auto expectRanges = [&](double bottomFrom, double bottomTo, double leftFrom,
+                                double leftTo) {
+            QCOMPARE(chart.bottomRange().minimum, bottomFrom);
+            QCOMPARE(chart.bottomRange().maximum, bottomTo);
+            QCOMPARE(chart.leftRange().minimum, leftFrom);
+            QCOMPARE(chart.leftRange().maximum, leftTo);
+        };
+        expectRanges(0, 49, 0, 100);
+        QTest::mouseClick(w.form.SpeedButton2, Qt::LeftButton);  // "Zoom"
+        expectRanges(4.9, 44.1, 10, 90);
+        QTest::mouseClick(w.form.SpeedButton1, Qt::LeftButton);  // "Zoom-"
+        expectRanges(0.98, 48.02, 2, 98);
+        QTest::mouseClick(w.form.SpeedButton3, Qt::LeftButton);  // "Normal"
+        expectRanges(0, 49, 0, 100);
+        QVERIFY(w.form.Chart1->axes().BottomAxis.Automatic);
+        QVERIFY(!w.form.Chart1->axes().LeftAxis.minimumIsAutomatic());
+        QVERIFY(w.form.Chart1->axes().LeftAxis.maximumIsAutomatic());
+    }
+
     void switching3DKeepsAZoomedRange() {
         LoadedWindow w;
         QTest::mouseClick(w.form.SpeedButton2, Qt::LeftButton);
@@ -151,8 +182,8 @@ private slots:
     }
 
     void printingWritesOnePageWithTheChartInsideTheMargins() {
-        if (run("pdfinfo", {"-v"}).isNull() &&
-            QStandardPaths::findExecutable("pdfinfo").isEmpty()) {
+        if (QStandardPaths::findExecutable("pdfinfo").isEmpty() ||
+            QStandardPaths::findExecutable("pdftoppm").isEmpty()) {
             QSKIP("pdfinfo and pdftoppm (poppler-utils) are not installed");
         }
         LoadedWindow w;
@@ -162,7 +193,8 @@ private slots:
         QPrinter& printer = w.form.PrinterSetupDialog1->printer();
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
-        printer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        // Margins of different widths: the chart goes into the printable area.
+        printer.setPageMargins(QMarginsF(30, 20, 10, 40), QPageLayout::Millimeter);
         const auto dialog1 =
             whenModalShows<QPrintDialog>([](QPrintDialog* dialog) { dialog->accept(); });
         QTest::mouseClick(w.form.BitBtn2, Qt::LeftButton);
@@ -176,10 +208,15 @@ private slots:
         run("pdftoppm", {"-r", "50", "-png", "-singlefile", pdf, page});
         const QImage image(page + ".png");
         QVERIFY(!image.isNull());
-        // Nothing outside the 15 percent margins, the chart reaching into all four
-        // corners of the rectangle inside them, and no background behind it.
-        const QRect inside(qRound(image.width() * 0.15), qRound(image.height() * 0.15),
-                           qRound(image.width() * 0.70), qRound(image.height() * 0.70));
+        // Nothing outside 15 percent of the printable area at each side, the chart
+        // reaching into all four corners of the rectangle inside, and no background.
+        const QRectF paper = printer.paperRect(QPrinter::Millimeter);
+        const QRectF printable = paper.adjusted(30, 20, -10, -40);  // the margins set above
+        const double scale = image.width() / paper.width();
+        const QRect inside(qRound((printable.left() + printable.width() * 0.15) * scale),
+                           qRound((printable.top() + printable.height() * 0.15) * scale),
+                           qRound(printable.width() * 0.70 * scale),
+                           qRound(printable.height() * 0.70 * scale));
         int drawnOutside = 0;
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x) {
@@ -216,6 +253,43 @@ private slots:
             whenModalShows<QPrintDialog>([](QPrintDialog* dialog) { dialog->reject(); });
         QTest::mouseClick(w.form.BitBtn2, Qt::LeftButton);
         QVERIFY(!QFileInfo::exists(pdf));
+    }
+
+    // The spooler gives up at the end of the job: the job is aborted, the printing
+    // flag cleared, and the message shown. While the chart was being drawn for the
+    // printer, a screen repaint was skipped and stays owed.
+    void aPrintThatCannotFinishIsAbortedAndReported() {
+        LoadedWindow w;
+        FakePrinter printer;
+        printer.paintEngine_().endSucceeds = false;
+        bool printingWhileDrawn = false;
+        bool repaintStillOwed = false;
+        printer.paintEngine_().onFirstDraw = [&] {
+            printingWhileDrawn = w.form.Chart1->Printing();
+            w.form.Chart1->markForRepaint();
+            w.form.Chart1->repaint();
+            repaintStillOwed = w.form.Chart1->repaintPending();
+        };
+        const MessageBoxCloser box;
+        app::runGuarded([&] { w.form.Chart1->Print(printer); });
+        QVERIFY(printer.paintEngine_().drawCalls > 0);
+        QVERIFY(printingWhileDrawn);
+        QVERIFY(repaintStillOwed);
+        QVERIFY(printer.printEngine().aborted);
+        QVERIFY(!w.form.Chart1->Printing());
+        QCOMPARE(box.shown().text, QString("The print job could not be finished."));
+        QTRY_VERIFY(!w.form.Chart1->repaintPending());  // painted once the loop runs
+    }
+
+    void aPrintThatFinishesIsNotAborted() {
+        LoadedWindow w;
+        FakePrinter printer;
+        const NoMessageBox none;
+        app::runGuarded([&] { w.form.Chart1->Print(printer); });
+        QVERIFY(printer.paintEngine_().drawCalls > 0);
+        QVERIFY(!printer.printEngine().aborted);
+        QCOMPARE(printer.printEngine().property(QPrintEngine::PPK_DocumentName).toString(),
+                 QString("Chart1"));
     }
 
     void aPrintThatCannotStartIsReportedAndLeavesTheChartAsItWas() {

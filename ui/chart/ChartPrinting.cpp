@@ -10,16 +10,27 @@
 namespace chart {
 namespace {
 
-// Holds the printing flag for as long as the drawing lasts, however it ends.
+// Holds the printing flag for as long as the drawing lasts, however it ends; a
+// screen repaint skipped meanwhile is asked for again.
 class PrintingFlag {
 public:
-    explicit PrintingFlag(bool& flag) : flag_(flag) { flag_ = true; }
-    ~PrintingFlag() { flag_ = false; }
+    PrintingFlag(bool& flag, QWidget& chart, const bool& repaintOwed)
+        : flag_(flag), chart_(chart), repaintOwed_(repaintOwed) {
+        flag_ = true;
+    }
+    ~PrintingFlag() {
+        flag_ = false;
+        if (repaintOwed_) {
+            chart_.update();
+        }
+    }
     PrintingFlag(const PrintingFlag&) = delete;
     PrintingFlag& operator=(const PrintingFlag&) = delete;
 
 private:
     bool& flag_;
+    QWidget& chart_;
+    const bool& repaintOwed_;
 };
 
 }  // namespace
@@ -33,7 +44,7 @@ void ChartWidget::Print(QPrinter& printer) {
     }
     try {
         {
-            PrintingFlag printing(printing_);
+            PrintingFlag printing(printing_, *this, repaintPending_);
             const QSize onScreen(std::max(1, width()), std::max(1, height()));
             painter.translate(target.left, target.top);
             painter.scale(double(target.width()) / onScreen.width(),

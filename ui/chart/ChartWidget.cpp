@@ -171,6 +171,7 @@ void ChartWidget::renderTo(QPainter& painter, QSize size) const {
 
 void ChartWidget::paintEvent(QPaintEvent*) {
     if (printing_) {
+        repaintPending_ = true;  // owed: painted when the printing ends
         return;
     }
     repaintPending_ = false;
