@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -51,6 +52,22 @@ TEST(TickValuesTest, HugeRangesEndWithFewTicks) {
     // A zoom far from zero: steps below the values' precision end at once.
     const chart::AxisRange narrow{1e10, 1e10 + 1e-10};
     EXPECT_LE(chart::tickValues(narrow, chart::valueAxisStep(narrow, 300, 13)).size(), 2u);
+}
+
+TEST(TickValuesTest, TheWidestFiniteRangeGetsFiniteTicks) {
+    const double largest = std::numeric_limits<double>::max();
+    // Wider than the largest double: still labelled, and every tick a number.
+    const chart::AxisRange widest{-largest, largest};
+    const auto ticks = chart::tickValues(widest, chart::valueAxisStep(widest, 300, 13));
+    EXPECT_GE(ticks.size(), 2u);
+    for (double tick : ticks) {
+        EXPECT_TRUE(std::isfinite(tick)) << tick;
+    }
+    // The next multiple past the largest double is no tick.
+    const chart::AxisRange top{1.6e308, largest};
+    for (double tick : chart::tickValues(top, 1e307)) {
+        EXPECT_TRUE(std::isfinite(tick)) << tick;
+    }
 }
 
 }  // namespace

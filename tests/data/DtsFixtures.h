@@ -58,7 +58,9 @@ public:
             throw data::IoError::fromErrno(errorNumber_);
         }
         const std::size_t got = std::min(length, bytes_.size() - position_);
-        std::memcpy(buffer, bytes_.data() + position_, got);
+        if (got > 0) {  // an empty vector's data() may be null
+            std::memcpy(buffer, bytes_.data() + position_, got);
+        }
         position_ += got;
         return got;
     }

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "ui/chart/model/FiniteMath.h"
+
 namespace chart {
 namespace {
 
@@ -11,11 +13,13 @@ constexpr int MostTicks = 10'000;
 }  // namespace
 
 double valueAxisStep(AxisRange range, double axisLengthPx, double labelHeightPx) {
-    const double width = range.width();
-    if (!(width > 0.0) || !std::isfinite(width) || !(axisLengthPx > 0.0)) {
+    if (!(range.maximum > range.minimum) || !std::isfinite(range.minimum) ||
+        !std::isfinite(range.maximum) || !(axisLengthPx > 0.0)) {
         return 0.0;
     }
-    const double smallestStep = width / axisLengthPx * labelHeightPx * LabelSeparation;
+    // A range wider than the largest double is measured in halves.
+    const double half = halfWidth(range.minimum, range.maximum);
+    const double smallestStep = half / axisLengthPx * labelHeightPx * LabelSeparation * 2.0;
     if (!(smallestStep > 0.0) || !std::isfinite(smallestStep)) {
         return 0.0;
     }
@@ -39,8 +43,10 @@ std::vector<double> tickValues(AxisRange range, double step) {
     const double tolerance = step * 1e-9;
     for (int i = 0; i < MostTicks; ++i) {
         const double value = (first + i) * step;
-        // Far from zero a step can be below the values' precision: no further ticks.
-        if (value > range.maximum + tolerance || (!ticks.empty() && !(value > ticks.back()))) {
+        // Near the largest double the next multiple may not exist; far from zero a
+        // step can be below the values' precision: no further ticks either way.
+        if (!std::isfinite(value) || value > range.maximum + tolerance ||
+            (!ticks.empty() && !(value > ticks.back()))) {
             break;
         }
         ticks.push_back(value);
