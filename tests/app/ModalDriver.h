@@ -18,8 +18,8 @@
 
 namespace testing_support {
 
-// Whether the modal a driver waits for must show, or must not.
-enum class Expect { Shows, Never };
+// Whether the modal a driver waits for must show, must not, or may.
+enum class Expect { Shows, Never, Maybe };
 
 template <typename Modal>
 class [[nodiscard]] ModalDriver {
