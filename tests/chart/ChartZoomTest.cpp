@@ -13,16 +13,12 @@ using chart::ChartModel;
 
 constexpr chart::Rgb Red{255, 0, 0};
 
-// Steps of a zoom script, as the buttons and the mouse take them.
+// Steps of a zoom script, through the chart's own zoom with its six frames.
 void zoomIn(ChartModel& m) {
-    const auto targets = chart::percentZoomTargets(chart::currentRanges(m), 110);
-    chart::saveScales(m);
-    chart::fixRanges(m, targets);
+    chart::zoomToTargets(m, chart::percentZoomTargets(chart::currentRanges(m), 110), 6, [] {});
 }
 void zoomOut(ChartModel& m) {
-    const auto targets = chart::percentZoomTargets(chart::currentRanges(m), 90);
-    chart::saveScales(m);
-    chart::fixRanges(m, targets);
+    chart::zoomToTargets(m, chart::percentZoomTargets(chart::currentRanges(m), 90), 6, [] {});
 }
 void undo(ChartModel& m) {
     chart::undoZoom(m);
@@ -159,11 +155,9 @@ TEST(ChartZoomTest, ZoomsScrollsAndRectanglesKeepEveryAxisFiniteAtTheEdgesOfTheD
             chart::fixRanges(m, chart::rectangleZoomTargets(mapsOf(m), -500, -900, 4000, 7000));
         },
         [](ChartModel& m) {
-            const auto from = chart::currentRanges(m);
-            const auto to = chart::percentZoomTargets(from, 90);
-            for (int frame = 1; frame < 6; ++frame) {
-                chart::fixRanges(m, chart::rangesBetween(from, to, frame / 6.0));
-            }
+            // Every animation frame is checked as it is shown.
+            chart::zoomToTargets(m, chart::percentZoomTargets(chart::currentRanges(m), 90), 6,
+                                 [&] { ASSERT_TRUE(allAxesFiniteAndOrdered(m)); });
         }};
     for (std::size_t file = 0; file < files.size(); ++file) {
         for (std::size_t first = 0; first < steps.size(); ++first) {

@@ -61,13 +61,7 @@ AxisMaps ChartWidget::axisMaps() const {
 }
 
 void ChartWidget::zoomTo(const AxisRanges& targets) {
-    saveScales(model_);
-    const AxisRanges from = currentRanges(model_);
-    for (int frame = 1; frame < ZoomAnimationFrames; ++frame) {
-        fixRanges(model_, rangesBetween(from, targets, double(frame) / ZoomAnimationFrames));
-        repaint();
-    }
-    fixRanges(model_, targets);
+    zoomToTargets(model_, targets, ZoomAnimationFrames, [this] { repaint(); });
 }
 
 void ChartWidget::ZoomPercent(double percent) {

@@ -69,6 +69,17 @@ AxisRanges rangesBetween(const AxisRanges& from, const AxisRanges& to, double sh
                       between(from.top, to.top, share), between(from.right, to.right, share)};
 }
 
+void zoomToTargets(ChartModel& model, const AxisRanges& targets, int frames,
+                   const std::function<void()>& showFrame) {
+    saveScales(model);
+    const AxisRanges from = currentRanges(model);
+    for (int frame = 1; frame < frames; ++frame) {
+        fixRanges(model, rangesBetween(from, targets, double(frame) / frames));
+        showFrame();
+    }
+    fixRanges(model, targets);
+}
+
 void saveScales(ChartModel& model) {
     if (!model.savedScales()) {
         model.setSavedScales(model.axes());

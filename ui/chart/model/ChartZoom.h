@@ -7,6 +7,8 @@
 // values, percentages and pixels: a range that would leave the finite doubles stops
 // at the widest finite one.
 
+#include <functional>
+
 #include "ui/chart/model/ChartLayout.h"
 #include "ui/chart/model/ChartModel.h"
 #include "ui/chart/model/ScaleMap.h"
@@ -42,6 +44,12 @@ AxisRanges rectangleZoomTargets(const AxisMaps& maps, double left, double top, d
 
 // The ranges a part of the way (0 to 1) from one set to another, for animation.
 AxisRanges rangesBetween(const AxisRanges& from, const AxisRanges& to, double share);
+
+// Zooms every axis to its target: saves the scales unless some are saved, fixes the
+// axes to each of frames - 1 ranges on the way, calling showFrame after each, and
+// last to the targets themselves.
+void zoomToTargets(ChartModel& model, const AxisRanges& targets, int frames,
+                   const std::function<void()>& showFrame);
 
 // Saves the scales unless some are saved already.
 void saveScales(ChartModel& model);
