@@ -32,13 +32,18 @@ void appendFraction(std::string& result, std::string_view fraction, const std::s
     }
 }
 
-// d.ddd as "d.ddd" and the exponent as "E+nn", from a locale-free conversion.
+// A magnitude with three decimals, digits and "." only: no locale changes them.
+std::string threeDecimals(double magnitude, std::chars_format format) {
+    std::array<char, 64> buffer{};
+    const auto end =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude, format, 3).ptr;
+    return std::string(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
+}
+
+// d.ddd as "d.ddd" and the exponent as "E+nn".
 std::string exponentForm(double magnitude, bool negative, const NumberSeparators& separators) {
-    std::array<char, 32> buffer{};
-    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
-                                   std::chars_format::scientific, 3)
-                         .ptr;
-    const std::string_view text(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
+    const std::string digits = threeDecimals(magnitude, std::chars_format::scientific);
+    const std::string_view text(digits);
     const std::size_t e = text.find('e');
     const std::string_view mantissa = text.substr(0, e);
     const std::size_t point = mantissa.find('.');
@@ -63,12 +68,9 @@ std::string formatValue(double value, const NumberSeparators& separators) {
     if (magnitude >= ExponentFormFrom) {
         return exponentForm(magnitude, std::signbit(value), separators);
     }
-    // Below 1e15 the whole part has at most 15 digits.
-    std::array<char, 64> buffer{};
-    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
-                                   std::chars_format::fixed, 3)
-                         .ptr;
-    const std::string_view text(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
+    // Below 1e15 the whole part has at most 16 digits.
+    const std::string digits = threeDecimals(magnitude, std::chars_format::fixed);
+    const std::string_view text(digits);
     const std::size_t point = text.find('.');
     const std::string_view whole = text.substr(0, point);
     const std::string_view fraction = withoutTrailingZeros(text.substr(point + 1));
