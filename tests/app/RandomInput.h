@@ -51,9 +51,6 @@ public:
         }
     }
 
-    // Whether the last event could have re-plotted (a load or a filter).
-    bool plotted() const { return plotted_; }
-
 private:
     int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
     int between(int lowest, int highest) {
@@ -91,7 +88,6 @@ private:
     }
 
     std::string load() {
-        plotted_ = true;
         QString path;
         std::string what;
         switch (below(8)) {
@@ -128,7 +124,6 @@ private:
     }
 
     std::string clickZoomButton() {
-        plotted_ = false;
         controls::SpeedButton* buttons[] = {form_.SpeedButton1, form_.SpeedButton2,
                                             form_.SpeedButton3};
         controls::SpeedButton* button = buttons[below(3)];
@@ -137,7 +132,6 @@ private:
     }
 
     std::string toggle(QCheckBox* box) {
-        plotted_ = false;
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
         return "click " + box->objectName().toStdString();
     }
@@ -152,7 +146,6 @@ private:
 
     std::string keypad() {
         const std::string focus = focusSomewhere();
-        plotted_ = focus == "ComboBox1";  // the key also types into the selector
         const bool plus = below(2) == 0;
         QTest::keyClick(form_.windowHandle(), plus ? Qt::Key_Plus : Qt::Key_Minus,
                         Qt::KeypadModifier);
@@ -160,7 +153,6 @@ private:
     }
 
     std::string typeInSelector() {
-        plotted_ = true;
         form_.ComboBox1->setFocus();
         static const char alphabet[] = "0000111222333455+ ,-aP";
         std::string typed;
@@ -177,7 +169,6 @@ private:
     }
 
     std::string arrowInSelector() {
-        plotted_ = true;
         form_.ComboBox1->setFocus();
         const Qt::Key keys[] = {Qt::Key_Up,     Qt::Key_Down, Qt::Key_Backspace,
                                 Qt::Key_Delete, Qt::Key_Home, Qt::Key_End};
@@ -192,7 +183,6 @@ private:
     }
 
     std::string leftDrag() {
-        plotted_ = false;
         const QPoint from = anyPointNearTheChart();
         const QPoint to = below(3) == 0 ? from + QPoint(between(-20, 20), between(-20, 20))
                                         : anyPointNearTheChart();
@@ -203,7 +193,6 @@ private:
     }
 
     std::string rightDrag() {
-        plotted_ = false;
         QPoint at = anyPointNearTheChart();
         std::string what = "right drag from " + text(at);
         QTest::mousePress(form_.Chart1, Qt::RightButton, {}, at);
@@ -218,7 +207,6 @@ private:
     }
 
     std::string resize() {
-        plotted_ = false;
         const int scale = below(4);
         const int largest = scale == 0 ? 40 : scale == 3 ? 3000 : 900;
         const QSize size(between(1, largest), between(1, largest));
@@ -227,7 +215,6 @@ private:
     }
 
     std::string print() {
-        plotted_ = false;
         const auto dialog =
             whenModalShows<QPrintDialog>([](QPrintDialog* dialog) { dialog->reject(); });
         QTest::mouseClick(form_.BitBtn2, Qt::LeftButton);
@@ -243,7 +230,6 @@ private:
     const FileFolder& files_;
     std::mt19937_64 random_;
     int fileNumber_ = 0;
-    bool plotted_ = false;
 };
 
 }  // namespace testing_support

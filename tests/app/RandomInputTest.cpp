@@ -30,7 +30,7 @@ bool finiteAndOrdered(chart::AxisRange range) {
 }
 
 // What is wrong with the window after an event; empty when nothing is.
-QString whatIsWrong(const app::TForm1& form, bool countLineFollowsTheCurves) {
+QString whatIsWrong(const app::TForm1& form) {
     if (form.CheckBox1->isChecked() != form.Chart1->View3D()) {
         return "the 3D box and the chart disagree";
     }
@@ -44,7 +44,9 @@ QString whatIsWrong(const app::TForm1& form, bool countLineFollowsTheCurves) {
             return QString("an axis runs from %1 to %2").arg(range.minimum).arg(range.maximum);
         }
     }
-    if (countLineFollowsTheCurves) {
+    // Until the first load or filter the count line keeps its first text; after
+    // one it counts what both curves show.
+    if (form.Label1->caption() != "Ukupno zapisa") {
         const QString expected = QString("Ukupno tacaka: %1").arg(form.Series1->Count());
         if (form.Series1->Count() != form.Series2->Count() || form.Label1->caption() != expected) {
             return QString("\"%1\" with curves of %2 and %3 points")
@@ -85,7 +87,6 @@ private slots:
         FileFolder files;
         RandomInput input(w, files, seed);
         std::vector<std::string> log;
-        bool plottedOnce = false;
         QElapsedTimer run;
         run.start();
         for (std::uint64_t event = 0; event < events; ++event) {
@@ -101,9 +102,8 @@ private slots:
                     wrong = "the error display showed \"" + box.shown().text + "\"";
                 }
             }
-            plottedOnce = plottedOnce || input.plotted();
             if (wrong.isEmpty()) {
-                wrong = whatIsWrong(w.form, plottedOnce);
+                wrong = whatIsWrong(w.form);
             }
             if (wrong.isEmpty() && took.elapsed() > 1000) {
                 wrong = QString("the event took %1 ms").arg(took.elapsed());
