@@ -13,9 +13,11 @@
 #include <map>
 #include <memory>
 
+#include "BenchmarkSizes.h"
 #include "ui/chart/ChartWidget.h"
 #include "ui/chart/LineSeries.h"
 
+namespace bench {
 namespace {
 
 constexpr chart::Rgb Red{255, 0, 0};
@@ -52,11 +54,19 @@ struct FilledChart {
     }
 };
 
-// Filling ten million points takes a while, so each size is filled once.
-FilledChart& chartOf(std::int64_t points) {
+// Filling ten million points takes a while, so each size is filled once, and the
+// charts are released before the application.
+std::map<std::int64_t, std::unique_ptr<FilledChart>>& filledCharts() {
     static std::map<std::int64_t, std::unique_ptr<FilledChart>> charts;
-    std::unique_ptr<FilledChart>& chart = charts[points];
+    return charts;
+}
+
+FilledChart& chartOf(std::int64_t points) {
+    std::unique_ptr<FilledChart>& chart = filledCharts()[points];
     if (!chart) {
+        if (filledCharts().size() == 1) {
+            keepUntilExit([] { filledCharts().clear(); });
+        }
         chart = std::make_unique<FilledChart>(points);
         chart->repaint();  // builds the min/max pyramids and measures the labels once
     }
@@ -69,7 +79,6 @@ void BM_Repaint(benchmark::State& state) {
         chart.repaint();
     }
 }
-BENCHMARK(BM_Repaint)->Arg(65'535)->Arg(10'000'000)->Unit(benchmark::kMillisecond);
 
 void BM_RepaintZoomedIn(benchmark::State& state) {
     FilledChart& chart = chartOf(state.range(0));
@@ -81,7 +90,6 @@ void BM_RepaintZoomedIn(benchmark::State& state) {
     }
     chart.widget.setAxes(chart::ChartAxes());
 }
-BENCHMARK(BM_RepaintZoomedIn)->Arg(65'535)->Arg(10'000'000)->Unit(benchmark::kMillisecond);
 
 void BM_Repaint3D(benchmark::State& state) {
     FilledChart& chart = chartOf(state.range(0));
@@ -91,7 +99,6 @@ void BM_Repaint3D(benchmark::State& state) {
     }
     chart.widget.setView3D(false);
 }
-BENCHMARK(BM_Repaint3D)->Arg(65'535)->Unit(benchmark::kMillisecond);
 
 struct PaintCounter : QObject {
     int& paints;
@@ -122,7 +129,6 @@ void BM_ZoomClick(benchmark::State& state) {
     }
     state.counters["paints"] = benchmark::Counter(paints, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_ZoomClick)->Arg(65'535)->Arg(10'000'000)->Unit(benchmark::kMillisecond);
 
 // The first repaint after a load also builds the pyramids and measures the labels.
 void BM_FirstRepaintAfterFilling(benchmark::State& state) {
@@ -135,7 +141,6 @@ void BM_FirstRepaintAfterFilling(benchmark::State& state) {
         chart.repaint();
     }
 }
-BENCHMARK(BM_FirstRepaintAfterFilling)->Arg(65'535)->Unit(benchmark::kMillisecond);
 
 // Value marks box every point in range at every repaint.
 void BM_RepaintWithMarks(benchmark::State& state) {
@@ -148,6 +153,29 @@ void BM_RepaintWithMarks(benchmark::State& state) {
     chart.temperature->setMarksVisible(false);
     chart.humidity->setMarksVisible(false);
 }
-BENCHMARK(BM_RepaintWithMarks)->Arg(65'535)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+void registerChartBenchmarks(const Sizes& sizes) {
+    // The largest logger file and ten million points; marks at every size.
+    const std::vector<std::int64_t> repaintSizes =
+        sizes.smoke ? sizes.records : std::vector<std::int64_t>{65'535, 10'000'000};
+    auto add = [&](const char* name, void (*function)(benchmark::State&),
+                   const std::vector<std::int64_t>& points) {
+        for (std::int64_t count : points) {
+            auto* benchmark = benchmark::RegisterBenchmark(name, function);
+            benchmark->Arg(count)->Unit(benchmark::kMillisecond);
+            if (sizes.smoke) {
+                benchmark->Iterations(1);
+            }
+        }
+    };
+    add("BM_Repaint", BM_Repaint, repaintSizes);
+    add("BM_RepaintZoomedIn", BM_RepaintZoomedIn, repaintSizes);
+    add("BM_Repaint3D", BM_Repaint3D, {repaintSizes.front()});
+    add("BM_ZoomClick", BM_ZoomClick, repaintSizes);
+    add("BM_FirstRepaintAfterFilling", BM_FirstRepaintAfterFilling, {repaintSizes.front()});
+    add("BM_RepaintWithMarks", BM_RepaintWithMarks, sizes.records);
+}
+
+}  // namespace bench

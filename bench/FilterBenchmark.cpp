@@ -1,34 +1,57 @@
-// One run of the group filter over a loaded file, as every keystroke in the group
-// selector starts one: a group that holds a quarter of the records, and a partly
-// typed number that matches nothing.
+// One run of the group filter over a loaded file and the paint that shows it, as
+// every keystroke in the group selector starts one: a group that holds a quarter of
+// the records, and a partly typed number that matches nothing.
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
+#include <QWindow>
+
+#include "BenchmarkSizes.h"
 #include "LoggerFiles.h"
 #include "app/Unit1.h"
 
+namespace bench {
 namespace {
 
 void runFilter(benchmark::State& state, const QString& text) {
     app::LoadedMeasurements measurements;
     app::TForm1 form(measurements);
+    form.resize(1280, 800);
     form.show();
-    form.loadFile(QString::fromStdString(bench::loggerFile(state.range(0))));
+    while (!form.windowHandle()->isExposed()) {
+        QCoreApplication::processEvents();
+    }
+    form.loadFile(QString::fromStdString(loggerFile(state.range(0))));
     form.ComboBox1->setText(text);
     for (auto _ : state) {
         form.ComboBox1Change();
+        form.repaint();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
     state.counters["points"] = static_cast<double>(form.Series1->Count());
 }
 
-void BM_FilterOneGroup(benchmark::State& state) {
+void BM_FilterOneGroupAndPaint(benchmark::State& state) {
     runFilter(state, QStringLiteral("002"));
 }
-BENCHMARK(BM_FilterOneGroup)->Arg(65'535)->Unit(benchmark::kMillisecond);
 
-void BM_FilterNoMatch(benchmark::State& state) {
+void BM_FilterNoMatchAndPaint(benchmark::State& state) {
     runFilter(state, QStringLiteral("00"));
 }
-BENCHMARK(BM_FilterNoMatch)->Arg(65'535)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+void registerFilterBenchmarks(const Sizes& sizes) {
+    for (std::int64_t records : sizes.records) {
+        for (auto* filter :
+             {benchmark::RegisterBenchmark("BM_FilterOneGroupAndPaint", BM_FilterOneGroupAndPaint),
+              benchmark::RegisterBenchmark("BM_FilterNoMatchAndPaint", BM_FilterNoMatchAndPaint)}) {
+            filter->Arg(records)->Unit(benchmark::kMillisecond);
+            if (sizes.smoke) {
+                filter->Iterations(1);
+            }
+        }
+    }
+}
+
+}  // namespace bench

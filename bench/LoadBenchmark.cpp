@@ -1,36 +1,162 @@
-// How long "Load" takes: reading a DTS file into a store, and the whole command
-// after its dialog (read, plot both curves with their labels, fill the selector and
-// the summary). Repainting the chart is ChartBenchmark's.
+// How long "Load" takes and how much memory it holds, as a user meets it: from the
+// command after its dialog to the first complete paint of a 1280 x 800 window. The
+// reference is reading the same file with read() and decoding its doubles into fresh
+// columns, measured in the same run, so that the load's figure is a ratio.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <QCoreApplication>
+#include <QWindow>
+#include <chrono>
+#include <cstring>
+
+#include "BenchmarkSizes.h"
 #include "LoggerFiles.h"
+#include "ResidentMemory.h"
 #include "app/Unit1.h"
-#include "data/DtsFileSource.h"
-#include "data/DtsLoader.h"
 
+namespace bench {
 namespace {
 
-void BM_ReadDtsFile(benchmark::State& state) {
-    const std::string path = bench::loggerFile(state.range(0));
-    for (auto _ : state) {
-        data::DtsFileSource source(path);
-        const std::int32_t count = data::wholeRecordCount(source);
-        benchmark::DoNotOptimize(data::readDtsRecords(source, count, nullptr));
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
-}
-BENCHMARK(BM_ReadDtsFile)->Arg(65'535)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+struct Columns {
+    std::vector<double> temperature, humidity, date, time;
+    std::vector<std::uint8_t> group;
+};
 
-void BM_LoadCommand(benchmark::State& state) {
-    const QString path = QString::fromStdString(bench::loggerFile(state.range(0)));
+// The least any load must do: read the bytes and put each field in its column.
+Columns readAndDecode(const std::string& path) {
+    Columns columns;
+    const int file = ::open(path.c_str(), O_RDONLY);
+    const off_t size = ::lseek(file, 0, SEEK_END);
+    ::lseek(file, 0, SEEK_SET);
+    const std::size_t records = static_cast<std::size_t>(size) / data::DtsRecordSize;
+    for (auto* column : {&columns.temperature, &columns.humidity, &columns.date, &columns.time}) {
+        column->resize(records);
+    }
+    columns.group.resize(records);
+    std::vector<unsigned char> chunk(4096 * data::DtsRecordSize);
+    std::size_t done = 0;
+    while (done < records) {
+        const std::size_t want = std::min<std::size_t>(4096, records - done);
+        if (::read(file, chunk.data(), want * data::DtsRecordSize) <= 0) {
+            break;
+        }
+        for (std::size_t k = 0; k < want; ++k) {
+            const unsigned char* record = chunk.data() + k * data::DtsRecordSize;
+            std::memcpy(&columns.temperature[done + k], record + 8, 8);
+            std::memcpy(&columns.humidity[done + k], record + 24, 8);
+            std::memcpy(&columns.date[done + k], record + 32, 8);
+            std::memcpy(&columns.time[done + k], record + 40, 8);
+            columns.group[done + k] = record[48];
+        }
+        done += want;
+    }
+    ::close(file);
+    return columns;
+}
+
+template <typename Work>
+double secondsOf(Work work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// A fresh, shown, painted window of 1280 x 800 with nothing loaded.
+struct EmptyWindow {
     app::LoadedMeasurements measurements;
-    app::TForm1 form(measurements);
-    form.show();
+    app::TForm1 form{measurements};
+    EmptyWindow() {
+        form.resize(1280, 800);
+        form.show();
+        while (!form.windowHandle()->isExposed()) {
+            QCoreApplication::processEvents();
+        }
+        form.repaint();
+    }
+};
+
+struct LoadFigures {
+    double seconds = 0;
+    std::int64_t peakBytes = 0;
+};
+
+// Loads a file into a fresh window and paints it; the peak is over the empty window.
+LoadFigures loadAndPaint(const std::string& path) {
+    EmptyWindow window;
+    const std::int64_t before = startPeakFromHere();
+    LoadFigures figures;
+    figures.seconds = secondsOf([&] {
+        window.form.loadFile(QString::fromStdString(path));
+        window.form.repaint();
+    });
+    figures.peakBytes = peakResidentBytes() - before;
+    return figures;
+}
+
+void BM_ReadAndDecode(benchmark::State& state) {
+    const std::string path = loggerFile(state.range(0));
     for (auto _ : state) {
-        form.loadFile(path);
+        benchmark::DoNotOptimize(readAndDecode(path));
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_LoadCommand)->Arg(65'535)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+void BM_LoadToFirstPaint(benchmark::State& state) {
+    const std::string path = loggerFile(state.range(0));
+    double loadSeconds = 0;
+    double referenceSeconds = 0;
+    std::int64_t peakBytes = 0;
+    for (auto _ : state) {
+        referenceSeconds += secondsOf([&] { benchmark::DoNotOptimize(readAndDecode(path)); });
+        const LoadFigures figures = loadAndPaint(path);
+        loadSeconds += figures.seconds;
+        peakBytes = std::max(peakBytes, figures.peakBytes);
+        state.SetIterationTime(figures.seconds);
+    }
+    state.counters["over_read_decode"] = loadSeconds / referenceSeconds;
+    state.counters["peak_bytes_per_record"] = double(peakBytes) / double(state.range(0));
+}
+
+// A group that changes at every record fills the selector's list with one entry per
+// record; compared with a file of the same length in runs of 2,000.
+void BM_LoadGroupChangingEveryRecord(benchmark::State& state) {
+    const std::string changing = loggerFile(state.range(0), Groups::ChangingEveryRecord);
+    const std::string plain = loggerFile(state.range(0));
+    double changingSeconds = 0;
+    double plainSeconds = 0;
+    std::int64_t peakBytes = 0;
+    for (auto _ : state) {
+        plainSeconds += loadAndPaint(plain).seconds;
+        const LoadFigures figures = loadAndPaint(changing);
+        changingSeconds += figures.seconds;
+        peakBytes = std::max(peakBytes, figures.peakBytes);
+        state.SetIterationTime(figures.seconds);
+    }
+    state.counters["over_plain_file"] = changingSeconds / plainSeconds;
+    state.counters["peak_bytes_per_record"] = double(peakBytes) / double(state.range(0));
+}
 
 }  // namespace
+
+void registerLoadBenchmarks(const Sizes& sizes) {
+    for (std::int64_t records : sizes.records) {
+        auto* reference = benchmark::RegisterBenchmark("BM_ReadAndDecode", BM_ReadAndDecode);
+        auto* load = benchmark::RegisterBenchmark("BM_LoadToFirstPaint", BM_LoadToFirstPaint);
+        reference->Arg(records)->Unit(benchmark::kMillisecond);
+        load->Arg(records)->UseManualTime()->Unit(benchmark::kMillisecond);
+        if (sizes.smoke) {
+            reference->Iterations(1);
+            load->Iterations(1);
+        }
+    }
+    auto* changing = benchmark::RegisterBenchmark("BM_LoadGroupChangingEveryRecord",
+                                                  BM_LoadGroupChangingEveryRecord);
+    changing->Arg(sizes.groupChangesEveryRecord)->UseManualTime()->Unit(benchmark::kMillisecond);
+    if (sizes.smoke) {
+        changing->Iterations(1);
+    }
+}
+
+}  // namespace bench
