@@ -12,6 +12,7 @@
 #include "data/DtsLoader.h"
 #include "data/FileName.h"
 #include "data/GroupFilter.h"
+#include "ui/controls/ProgressSteps.h"
 
 namespace app {
 namespace {
@@ -20,10 +21,12 @@ namespace {
 constexpr int PointsPerPageStep = 10;
 
 // Shows the gauge over a pass of `total` steps and hides it again however the pass
-// ends.
+// ends. The pass reports every step; the gauge is set only where that can change
+// what it shows.
 class GaugeShownDuringPass {
 public:
-    GaugeShownDuringPass(controls::Gauge& gauge, std::int32_t total) : gauge_(gauge) {
+    GaugeShownDuringPass(controls::Gauge& gauge, std::int32_t total)
+        : gauge_(gauge), steps_(total) {
         gauge_.setMaxValue(total);
         gauge_.setMinValue(0);
         gauge_.show();
@@ -32,8 +35,15 @@ public:
     GaugeShownDuringPass(const GaugeShownDuringPass&) = delete;
     GaugeShownDuringPass& operator=(const GaugeShownDuringPass&) = delete;
 
+    void step(std::int32_t progress) {
+        if (steps_.due(progress)) {
+            gauge_.setProgress(progress);
+        }
+    }
+
 private:
     controls::Gauge& gauge_;
+    controls::ProgressSteps steps_;
 };
 
 QStringList toQStringList(const std::vector<std::string>& texts) {
@@ -105,7 +115,7 @@ void TForm1::loadFile(const QString& path) {
     {
         GaugeShownDuringPass gauge(*Gauge1, records);
         file = data::readDtsRecords(source, records,
-                                    [this](std::int32_t read) { Gauge1->setProgress(read); });
+                                    [&gauge](std::int32_t read) { gauge.step(read); });
     }
     // Everything was read and can be shown; from here on nothing fails but memory.
     ComboBox1->replaceEntries(toQStringList(file.groupEntries));
@@ -127,7 +137,7 @@ void TForm1::ComboBox1Change() {
     const data::MeasurementStore& store = measurements_.MeasurementStore;
     GaugeShownDuringPass gauge(*Gauge1, store.RecordCount());
     const std::vector<std::int32_t> matches =
-        data::slotsOfGroup(store, text, [this](std::int32_t slot) { Gauge1->setProgress(slot); });
+        data::slotsOfGroup(store, text, [&gauge](std::int32_t slot) { gauge.step(slot); });
     plotSlots(store, matches, *Series1, *Series2, timeSeparator);
     if (!matches.empty()) {
         Label2->setCaption(filterStartText(store, matches.front(), timeSeparator));

@@ -1,7 +1,9 @@
 #include <QTest>
 #include <stdexcept>
+#include <vector>
 
 #include "ui/controls/Gauge.h"
+#include "ui/controls/ProgressSteps.h"
 
 using controls::GaugeRange;
 
@@ -20,6 +22,43 @@ protected:
 class GaugeTest : public QObject {
     Q_OBJECT
 private slots:
+    // Setting only the due values of a pass draws what setting every value draws.
+    void dueStepsDrawWhatEveryStepDraws_data() {
+        QTest::addColumn<int>("total");
+        QTest::addColumn<int>("startProgress");  // where the bar stood before the pass
+        for (int total : {0, 1, 3, 7, 99, 100, 101, 999, 1000, 1001, 65'535, 1'000'003}) {
+            QTest::addRow("%d", total) << total << 20;
+        }
+        QTest::addRow("from 0") << 1000 << 0;
+        QTest::addRow("from the end") << 1000 << 1000;
+    }
+    void dueStepsDrawWhatEveryStepDraws() {
+        QFETCH(int, total);
+        QFETCH(int, startProgress);
+        auto freshRange = [&] {
+            GaugeRange range;
+            range.setMaxValue(std::max(total, startProgress));
+            range.setProgress(startProgress);
+            range.setMaxValue(total);
+            range.setMinValue(0);
+            return range;
+        };
+        GaugeRange every = freshRange();
+        GaugeRange throttled = freshRange();
+        controls::ProgressSteps steps(total);
+        std::vector<int> drawnEvery, drawnThrottled;
+        for (int progress = 1; progress <= total; ++progress) {
+            if (every.setProgress(progress)) {
+                drawnEvery.push_back(every.percent());
+            }
+            if (steps.due(progress) && throttled.setProgress(progress)) {
+                drawnThrottled.push_back(throttled.percent());
+            }
+        }
+        QCOMPARE(drawnThrottled, drawnEvery);
+        QCOMPARE(throttled.percent(), every.percent());
+    }
+
     void startsAtTwentyOfHundred() {
         const GaugeRange range;
         QCOMPARE(range.MinValue(), 0);
