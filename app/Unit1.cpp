@@ -12,6 +12,7 @@
 #include "data/DtsLoader.h"
 #include "data/FileName.h"
 #include "data/GroupFilter.h"
+#include "data/GroupText.h"
 #include "ui/controls/ProgressSteps.h"
 
 namespace app {
@@ -45,15 +46,6 @@ private:
     controls::Gauge& gauge_;
     controls::ProgressSteps steps_;
 };
-
-QStringList toQStringList(const std::vector<std::string>& texts) {
-    QStringList list;
-    list.reserve(static_cast<qsizetype>(texts.size()));
-    for (const std::string& text : texts) {
-        list << QString::fromStdString(text);
-    }
-    return list;
-}
 
 }  // namespace
 
@@ -118,7 +110,11 @@ void TForm1::loadFile(const QString& path) {
                                     [&gauge](std::int32_t read) { gauge.step(read); });
     }
     // Everything was read and can be shown; from here on nothing fails but memory.
-    ComboBox1->replaceEntries(toQStringList(file.groupEntries));
+    // The list makes each entry's text when it shows it, from a byte per entry.
+    auto groups = std::make_shared<const std::vector<std::uint8_t>>(std::move(file.groupChanges));
+    ComboBox1->replaceEntries(static_cast<int>(groups->size()), [groups](int index) {
+        return QString::fromStdString(data::GroupText((*groups)[index]));
+    });
     measurements_.LoadedFileName = data::fileNamePart(filePath);
     measurements_.MeasurementStore = std::move(file.store);
     const data::MeasurementStore& store = measurements_.MeasurementStore;

@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "data/DateNumber.h"
-#include "data/GroupText.h"
 #include "data/IoError.h"
 
 namespace data {
@@ -45,7 +44,7 @@ LoadedFile readDtsRecords(RecordSource& source, std::int32_t recordCount,
             file.store.append(record);
             if (record.Group != previousGroup) {
                 previousGroup = record.Group;
-                file.groupEntries.push_back(GroupText(record.Group));
+                file.groupChanges.push_back(record.Group);
             }
             ++recordsRead;
             if (progress) {

@@ -13,9 +13,10 @@ namespace data {
 // What one completed load produced. It replaces the viewer's state only as a whole.
 struct LoadedFile {
     MeasurementStore store;
-    // GroupText of every group change in file order, the group before the first
-    // record counting as 0: a group that comes back is listed again.
-    std::vector<std::string> groupEntries;
+    // The group of every group change in file order, the group before the first
+    // record counting as 0: a group that comes back is listed again. One byte an
+    // entry; the list shows each as its GroupText.
+    std::vector<std::uint8_t> groupChanges;
 };
 
 // Called with the number of records read so far, after each record.

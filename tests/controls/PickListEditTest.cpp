@@ -101,6 +101,36 @@ private slots:
         QCOMPARE(w.textsSeen, QStringList({"007", ""}));
     }
 
+    // A million entries made on demand: the list keeps their order, opens with eight
+    // rows, and picks and types as a short list does.
+    void aMillionEntriesPickAndKeepTheirOrder() {
+        FieldInWindow w;
+        w.field->setText("x");
+        const int entries = 1'000'000;
+        w.field->replaceEntries(entries, [](int index) {
+            return QString("%1").arg(index % 256, 3, 10, QLatin1Char('0'));
+        });
+        QCOMPARE(w.field->count(), entries);
+        QCOMPARE(w.field->Text(), QString("x"));
+        QCOMPARE(w.field->itemText(0), QString("000"));
+        QCOMPARE(w.field->itemText(257), QString("001"));
+        QCOMPARE(w.field->itemText(entries - 1), QString("063"));
+        QTest::keyClick(w.field, Qt::Key_Down);
+        QTest::keyClick(w.field, Qt::Key_Down);
+        QCOMPARE(w.textsSeen, QStringList({"000", "001"}));
+        w.field->showPopup();
+        QAbstractItemView* list = w.field->view();
+        QTRY_VERIFY(list->isVisible());
+        QCOMPARE(list->height() / list->visualRect(list->model()->index(0, 0)).height(), 8);
+        const QRect row = list->visualRect(list->model()->index(3, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
+        QCOMPARE(w.field->Text(), QString("003"));
+        w.field->lineEdit()->selectAll();
+        QTest::keyClicks(w.field, "25");
+        QCOMPARE(w.textsSeen, QStringList({"000", "001", "003", "2", "25"}));
+        QCOMPARE(w.field->count(), entries);
+    }
+
     void aFullListRefusesMoreEntries() {
         FieldInWindow w;
         w.field->setMaxCount(2);

@@ -1,4 +1,5 @@
 #include "data/DtsLoader.h"
+#include "data/GroupText.h"
 
 #include <gtest/gtest.h>
 
@@ -94,7 +95,11 @@ class GroupListTest : public ::testing::TestWithParam<GroupCase> {};
 
 TEST_P(GroupListTest, ListsEveryGroupChangeInFileOrder) {
     MemorySource source(fixtures::dtsBytes(fixtures::groupsRun(GetParam().groups)));
-    EXPECT_EQ(loadAll(source).groupEntries, GetParam().entries);
+    std::vector<std::string> entries;
+    for (std::uint8_t group : loadAll(source).groupChanges) {
+        entries.push_back(data::GroupText(group));
+    }
+    EXPECT_EQ(entries, GetParam().entries);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -47,8 +47,8 @@ void checkLoaded(const data::LoadedFile& file, const std::uint8_t* bytes, std::s
         FUZZ_CHECK(store.Group(slot) == record[48]);
         if (record[48] != previousGroup) {
             previousGroup = record[48];
-            FUZZ_CHECK(entry < file.groupEntries.size());
-            FUZZ_CHECK(file.groupEntries[entry++] == data::GroupText(previousGroup));
+            FUZZ_CHECK(entry < file.groupChanges.size());
+            FUZZ_CHECK(file.groupChanges[entry++] == previousGroup);
         }
         // A completed load has checked every date and time: each label forms.
         // "dd.mm.yyyy [hh:mm:ss]"; years past 9999 take more digits, and a date number
@@ -58,7 +58,7 @@ void checkLoaded(const data::LoadedFile& file, const std::uint8_t* bytes, std::s
         FUZZ_CHECK(label.size() <= 23 + 2 * separator.size());
         FUZZ_CHECK(label[2] == '.' && label[5] == '.' && label.back() == ']');
     }
-    FUZZ_CHECK(entry == file.groupEntries.size());
+    FUZZ_CHECK(entry == file.groupChanges.size());
     FUZZ_CHECK(data::PointLabel(store, 0, separator) ==
                "30.12.1899 [00" + separator + "00" + separator + "00]");
 

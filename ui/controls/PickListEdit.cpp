@@ -3,6 +3,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListView>
 #include <QSignalBlocker>
 #include <stdexcept>
 
@@ -36,7 +37,14 @@ private:
 
 }  // namespace
 
-PickListEdit::PickListEdit(QWidget* parent) : QComboBox(parent) {
+PickListEdit::PickListEdit(QWidget* parent)
+    : QComboBox(parent), entries_(new EntryListModel(this)) {
+    setModel(entries_);
+    // Every row is one line of text: the list never measures its entries one by one.
+    if (auto* list = qobject_cast<QListView*>(view())) {
+        list->setUniformItemSizes(true);
+    }
+    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     setEditable(true);
     auto* field = new FieldEdit(this);
     setLineEdit(field);
@@ -92,13 +100,15 @@ void PickListEdit::changeListKeepingText(Change change) {
 }
 
 void PickListEdit::replaceEntries(const QStringList& entries) {
-    if (entries.size() > maxCount()) {
+    replaceEntries(static_cast<int>(entries.size()),
+                   [entries](int index) { return entries[index]; });
+}
+
+void PickListEdit::replaceEntries(int count, EntryListModel::TextAt textAt) {
+    if (count > maxCount()) {
         throw std::runtime_error("Unable to insert a line");
     }
-    changeListKeepingText([&] {
-        clear();
-        addItems(entries);
-    });
+    changeListKeepingText([&] { entries_->setEntries(count, std::move(textAt)); });
 }
 
 }  // namespace controls

@@ -3,6 +3,8 @@
 #include <QComboBox>
 #include <QStringList>
 
+#include "ui/controls/EntryListModel.h"
+
 namespace controls {
 
 // An editable field with a drop-down list of entries that behaves as the viewer's
@@ -13,6 +15,7 @@ namespace controls {
 //   deleting, cutting, pasting) and once per pick of a list entry with the mouse or
 //   the keys, after the field shows the entry; never for the program's changes.
 // The list keeps the order of appending, duplicates included, and shows eight rows.
+// Its entries are made only when shown, so that a list of millions opens at once.
 class PickListEdit : public QComboBox {
     Q_OBJECT
 public:
@@ -22,10 +25,12 @@ public:
     // Sets the field's text without signalling, for the initial text.
     void setText(const QString& text);
 
-    void clearEntries() { replaceEntries({}); }
+    void clearEntries() { replaceEntries(0, {}); }
     // Throws "Unable to insert a line" when the list cannot take them all; the list is
     // then left as it was.
     void replaceEntries(const QStringList& entries);
+    // The same for `count` entries whose texts the function gives when asked.
+    void replaceEntries(int count, EntryListModel::TextAt textAt);
 
 signals:
     void textChangedByUser();
@@ -35,6 +40,7 @@ private:
     void changeListKeepingText(Change change);
     void onEntryActivated(int index);
 
+    EntryListModel* entries_;
     int pickedIndex_ = -1;
     QString noticedText_;
 };
