@@ -221,24 +221,60 @@ private slots:
     void leavingOutCoveredMarksChangesNoPixel_data() {
         QTest::addColumn<int>("points");
         QTest::addColumn<double>("noise");
-        QTest::newRow("smooth, dense") << 5000 << 0.0;
-        QTest::newRow("noisy, dense") << 3000 << 2.0;
-        QTest::newRow("sparse") << 30 << 5.0;
+        QTest::addColumn<QString>("view");  // "", "zoomed", "paged", "3D"
+        QTest::newRow("smooth, dense") << 5000 << 0.0 << "";
+        QTest::newRow("noisy, dense") << 3000 << 2.0 << "";
+        QTest::newRow("noisy, very dense") << 40000 << 3.0 << "";
+        QTest::newRow("sparse") << 30 << 5.0 << "";
+        QTest::newRow("noisy, zoomed") << 20000 << 2.0 << "zoomed";
+        QTest::newRow("smooth, paged") << 20000 << 0.0 << "paged";
+        QTest::newRow("noisy, 3D") << 20000 << 2.0 << "3D";
+        QTest::newRow("gaps and huge values") << 20000 << 1e6 << "";
     }
     void leavingOutCoveredMarksChangesNoPixel() {
         QFETCH(int, points);
         QFETCH(double, noise);
+        QFETCH(QString, view);
         TestChart chart;
         std::vector<double> temperatures;
         std::vector<double> humidities;
         for (int i = 0; i < points; ++i) {
             const double jitter = noise * std::sin(i * 12.9898);
-            temperatures.push_back(20 + 3 * std::sin(i / 200.0) + jitter);
+            const bool gap = noise > 100 && i % 997 < 40;
+            temperatures.push_back(gap ? std::nan("") : 20 + 3 * std::sin(i / 200.0) + jitter);
             humidities.push_back(std::round(50 + 10 * std::cos(i / 300.0) + jitter));
         }
         chart.fill(temperatures, humidities);
         chart.temperature.marks().Visible = true;
         chart.humidity.marks().Visible = true;
+        if (view == "zoomed") {
+            chart.model.axes().BottomAxis.fix(points * 0.3, points * 0.32);
+            chart.model.axes().LeftAxis.fix(15, 55);
+        } else if (view == "paged") {
+            chart.model.setMaxPointsPerPage(3000);
+        } else if (view == "3D") {
+            chart.model.setView3D(true);
+        }
+        const QImage skipped = chart.image();
+        chart.style.skipHiddenMarks = false;
+        QCOMPARE(skipped, chart.image());
+    }
+
+    // A step down: the boxes of the later, lower marks cover the lines of the higher
+    // marks before the step but not the tops of their boxes, which must show.
+    void marksAboveLaterBoxesStillShow() {
+        const int points = 20000;
+        TestChart probe;
+        probe.fill({40.0, 60.0}, {60.0, 60.0});
+        double high = 40.0;
+        while (probe.rowOf(40.0) - probe.rowOf(high) < 12) {
+            high += 0.05;
+        }
+        TestChart chart;
+        std::vector<double> temperatures(points, 40.0);
+        std::fill(temperatures.begin(), temperatures.begin() + points / 2, high);
+        chart.fill(temperatures, std::vector<double>(points, 60.0));
+        chart.temperature.marks().Visible = true;
         const QImage skipped = chart.image();
         chart.style.skipHiddenMarks = false;
         QCOMPARE(skipped, chart.image());

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 namespace {
 
 using chart::PixelRect;
@@ -25,6 +28,42 @@ TEST(CoverageMaskTest, OnlyThePartInsideThePictureCounts) {
     EXPECT_TRUE(mask.covers({-20, -20, 10, 10}));
     EXPECT_TRUE(mask.covers({150, 150, 160, 160}));  // wholly outside: nothing to show
     EXPECT_FALSE(mask.covers({-20, -20, 11, 10}));
+}
+
+// The uncovered runs are exactly the pixels covers() calls uncovered, one by one.
+TEST(CoverageMaskTest, UncoveredRunsAreThePixelsNothingCovers) {
+    chart::CoverageMask mask(300, 40);
+    std::uint32_t random = 7;
+    auto next = [&](int below) {
+        random = random * 1103515245u + 12345u;
+        return static_cast<int>((random >> 8) % static_cast<std::uint32_t>(below));
+    };
+    for (int i = 0; i < 60; ++i) {
+        const int left = next(320) - 10;
+        const int top = next(50) - 5;
+        mask.add({left, top, left + 1 + next(90), top + 1 + next(8)});
+    }
+    const PixelRect asked{-7, -3, 290, 37};
+    std::vector<std::vector<bool>> found(40, std::vector<bool>(300, false));
+    int lastY = -1;
+    int lastTo = -1;
+    mask.forEachUncovered(asked, [&](int y, int from, int to) {
+        ASSERT_LT(from, to);
+        ASSERT_TRUE(y > lastY || from > lastTo);  // in order, never touching
+        for (int x = from; x < to; ++x) {
+            found[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = true;
+        }
+        lastY = y;
+        lastTo = to;
+    });
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 300; ++x) {
+            const bool inside = x >= 0 && x < 290 && y < 37;
+            EXPECT_EQ(found[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)],
+                      inside && !mask.covers({x, y, x + 1, y + 1}))
+                << x << "," << y;
+        }
+    }
 }
 
 }  // namespace

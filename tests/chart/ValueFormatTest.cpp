@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
 #include <limits>
 #include <string>
 
@@ -49,6 +50,25 @@ TEST(ValueFormatTest, FromTenToTheFifteenthValuesTakeTheExponentForm) {
         EXPECT_EQ(chart::formatValue(value, english), text) << value;
     }
     EXPECT_EQ(chart::formatValue(largest, serbian), "1,798E+308");
+}
+
+TEST(ValueFormatTest, TheLongestTextBoundsEveryText) {
+    const chart::NumberSeparators one{",", "."};
+    for (double magnitude = 1e-4; magnitude < 1e20; magnitude *= 1.37) {
+        for (double value : {magnitude, -magnitude, std::nextafter(magnitude, 0.0),
+                             std::floor(magnitude) + 0.9996, std::ceil(magnitude) - 0.0004}) {
+            ASSERT_LE(chart::formatValue(value, one).size(),
+                      static_cast<std::size_t>(chart::longestValueText(std::fabs(value))))
+                << value;
+            // A bound for the largest magnitude bounds every smaller one.
+            ASSERT_LE(chart::formatValue(value, one).size(),
+                      static_cast<std::size_t>(chart::longestValueText(magnitude * 1.5)))
+                << value;
+        }
+    }
+    EXPECT_GE(
+        chart::longestValueText(std::numeric_limits<double>::max()),
+        static_cast<int>(chart::formatValue(-std::numeric_limits<double>::max(), one).size()));
 }
 
 // The C library's numeric locale is the process's, which Qt sets from the

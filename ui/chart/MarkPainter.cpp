@@ -2,10 +2,14 @@
 // axis's range, joined to it by a short line, drawn in point order with no test for
 // overlap. Dense marks mostly cover each other, so the marks are placed from the
 // last back to the first and only those that some pixel of would still show are
-// drawn; the picture is the same as drawing them all.
+// drawn; the picture is the same as drawing them all. A mark that later ones cover
+// costs next to nothing: whole blocks of points whose marks could only fall on
+// covered pixels are passed over with their extremes alone, and a single mark is
+// tested against the widest box its value could have before its text is made.
 #include <algorithm>
 #include <cmath>
 
+#include "ui/chart/GlyphAtlas.h"
 #include "ui/chart/PaintContext.h"
 #include "ui/chart/model/CoverageMask.h"
 
@@ -14,6 +18,10 @@ namespace {
 
 const QColor MarkBackground(255, 255, 225);
 constexpr int MarkPaddingPx = 2;
+// Points tested together against the covered pixels.
+constexpr std::size_t BlockPoints = 64;
+// Pixel positions beyond this lie off any picture; kept from the int conversions.
+constexpr double FarOffPx = 1e7;
 
 struct PlacedMark {
     int column = 0;  // the point's pixel
@@ -23,7 +31,53 @@ struct PlacedMark {
     std::string text;
 };
 
-void drawMark(const PaintContext& context, const PlacedMark& mark, int arrow) {
+// Where a mark's text goes: prepared glyphs at whole pixels, advance after advance,
+// clipped to the inside of the box.
+struct MarkText {
+    const GlyphAtlas& glyphs;
+    std::vector<int> lefts;  // each glyph image's left edge
+    int top = 0;
+    QRect inside;
+
+    MarkText(const GlyphAtlas& atlas, const PaintContext& context, const PlacedMark& mark)
+        : glyphs(atlas) {
+        const PixelRect& box = mark.box;
+        double pen = box.left + (box.width() - mark.textWidth) / 2.0;
+        top = static_cast<int>(std::lround(box.top + 1 + context.widths.ascent())) -
+              glyphs.aboveBaseline();
+        for (char c : mark.text) {
+            lefts.push_back(static_cast<int>(std::lround(pen)) + glyphs.left());
+            pen += glyphs.advance(c);
+        }
+        inside = QRect(box.left + 1, box.top + 1, box.width() - 2, box.height() - 2);
+    }
+};
+
+// The colour of one pixel of a mark, as drawing its line, box, frame and text in
+// that order leaves it: every pixel of a mark is its own, whatever lay beneath.
+QRgb markPixel(const PlacedMark& mark, const MarkText& text, int x, int y) {
+    if (!text.inside.contains(x, y)) {
+        return 0xff000000u;  // the line or the frame
+    }
+    QRgb colour = MarkBackground.rgb();
+    for (std::size_t k = 0; k < mark.text.size(); ++k) {
+        const QImage& glyph = text.glyphs.glyph(mark.text[k]);
+        const int gx = x - text.lefts[k];
+        const int gy = y - text.top;
+        if (gx < 0 || gy < 0 || gx >= glyph.width() || gy >= glyph.height()) {
+            continue;
+        }
+        const QRgb over = reinterpret_cast<const QRgb*>(glyph.constScanLine(gy))[gx];
+        if (qAlpha(over) != 0) {
+            colour = over + PixelWriter::byteMultiplied(colour, 255 - qAlpha(over));
+        }
+    }
+    return colour;
+}
+
+// Draws a whole mark over what is there.
+void drawMark(const PaintContext& context, const PlacedMark& mark, int arrow,
+              const GlyphAtlas* glyphs) {
     PixelWriter& pixels = context.pixels;
     const PixelRect& box = mark.box;
     pixels.fill(mark.column, mark.row - arrow, 1, arrow, Qt::black);
@@ -32,10 +86,101 @@ void drawMark(const PaintContext& context, const PlacedMark& mark, int arrow) {
     pixels.fill(box.left, box.bottom - 1, box.width(), 1, Qt::black);
     pixels.fill(box.left, box.top, 1, box.height(), Qt::black);
     pixels.fill(box.right - 1, box.top, 1, box.height(), Qt::black);
+    if (glyphs) {
+        const MarkText text(*glyphs, context, mark);
+        for (std::size_t k = 0; k < mark.text.size(); ++k) {
+            pixels.blend(text.lefts[k], text.top, glyphs->glyph(mark.text[k]), text.inside);
+        }
+        return;
+    }
     context.painter.setPen(Qt::black);
     context.painter.drawText(QPointF(box.left + (box.width() - mark.textWidth) / 2.0,
                                      box.top + 1 + context.widths.ascent()),
                              toQString(mark.text));
+}
+
+// Draws only the pixels of a mark that no later mark covers, going from the last
+// mark back to the first: each pixel of the picture is written once at most.
+void drawUncoveredPart(const PaintContext& context, const PlacedMark& mark, const PixelRect& line,
+                       const GlyphAtlas& glyphs, const CoverageMask& covered) {
+    const MarkText text(glyphs, context, mark);
+    PixelWriter& pixels = context.pixels;
+    for (const PixelRect& part : {line, mark.box}) {
+        covered.forEachUncovered(part, [&](int y, int from, int to) {
+            for (int x = from; x < to; ++x) {
+                pixels.put(x, y, markPixel(mark, text, x, y));
+            }
+        });
+    }
+}
+
+int pixelOf(double position) {
+    return static_cast<int>(std::floor(std::clamp(position, -FarOffPx, FarOffPx)));
+}
+
+// The shape every mark of a series shares, and the widest text of a value.
+struct MarkShape {
+    int boxHeight = 0;
+    int arrow = 0;
+    int depth = 0;
+    double widestCharacter = 0.0;  // of those a value's text can hold
+
+    int boxWidth(double textWidth) const {
+        return static_cast<int>(std::ceil(textWidth + 2 * MarkPaddingPx));
+    }
+    // The pixels a mark at (column, row) with a box of this width takes: the box and
+    // the line down to the point.
+    PixelRect box(int column, int row, int width) const {
+        const int left = static_cast<int>(std::floor(column + 0.5 - width / 2.0));
+        const int top = row - arrow - boxHeight;
+        return PixelRect{left, top, left + width, top + boxHeight};
+    }
+    PixelRect line(int column, int row) const {
+        return PixelRect{column, row - arrow, column + 1, row};
+    }
+    // No value of this magnitude or less has a wider box.
+    int widestBox(double magnitude) const {
+        return boxWidth(longestValueText(magnitude) * widestCharacter) + 1;
+    }
+};
+
+MarkShape markShape(const PaintContext& context, const ChartSeries& series, int depth) {
+    MarkShape shape;
+    shape.boxHeight = static_cast<int>(std::ceil(context.lineHeight)) + 2;
+    shape.arrow = series.marks().ArrowLength;
+    shape.depth = depth;
+    const NumberSeparators& separators = context.style.separators;
+    for (std::string_view character :
+         {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "-", "E", "+"}) {
+        shape.widestCharacter = std::max(shape.widestCharacter, context.widths.of(character));
+    }
+    shape.widestCharacter = std::max({shape.widestCharacter, context.widths.of(separators.grouping),
+                                      context.widths.of(separators.decimal)});
+    return shape;
+}
+
+// Whether every mark of the points first..last would fall on covered pixels: the
+// region from the highest box to the lowest point, as wide as the widest box.
+bool blockIsCovered(const PaintContext& context, const ChartSeries& series, const MarkShape& shape,
+                    const CoverageMask& covered, std::size_t first, std::size_t last) {
+    const MinMaxPyramid::Extremes extremes = series.extremes().over(series.values(), first, last);
+    if (!extremes.any) {
+        return true;  // no finite value: no mark
+    }
+    const ScaleMap& across = context.geometry.bottom;
+    const ScaleMap& down = context.geometry.left;
+    const int halfBox =
+        shape.widestBox(std::max(std::fabs(extremes.minimum), std::fabs(extremes.maximum))) / 2 + 1;
+    const double leftX = across.toPixel(static_cast<double>(first));
+    const double rightX = across.toPixel(static_cast<double>(last));
+    const double highY = down.toPixel(extremes.maximum);
+    const double lowY = down.toPixel(extremes.minimum);
+    const PixelRect region{
+        pixelOf(std::min(leftX, rightX)) + shape.depth - halfBox,
+        pixelOf(std::min(highY, lowY)) - shape.depth - shape.arrow - shape.boxHeight,
+        pixelOf(std::max(leftX, rightX)) + shape.depth + halfBox + 1,
+        pixelOf(std::max(highY, lowY)) - shape.depth + 1};
+    return covered.covers(region);
 }
 
 }  // namespace
@@ -51,11 +196,30 @@ void drawMarks(const PaintContext& context, const ChartSeries& series, int depth
     const auto first = static_cast<std::size_t>(std::max(0.0, std::ceil(range.minimum)));
     const auto last = static_cast<std::size_t>(
         std::min(static_cast<double>(series.size() - 1), std::floor(range.maximum)));
-    const int boxHeight = static_cast<int>(std::ceil(context.lineHeight)) + 2;
-    const int arrow = series.marks().ArrowLength;
+    const MarkShape shape = markShape(context, series, depth);
+    const bool skipHidden = context.style.skipHiddenMarks;
+    const bool showsValues = series.marks().Style == MarkStyle::Value;
+    // Value texts from prepared glyphs wherever the picture is made of pixels and the
+    // separators have glyphs; then, writing pixels directly, each mark's visible part
+    // is drawn as soon as it is placed, back to front.
+    const NumberSeparators& separators = context.style.separators;
+    const GlyphAtlas* glyphs = showsValues && context.pixels.drawsPixels() &&
+                                       GlyphAtlas::covers(separators.grouping) &&
+                                       GlyphAtlas::covers(separators.decimal)
+                                   ? &GlyphAtlas::of(context.style.font)
+                                   : nullptr;
+    const bool backToFront = skipHidden && glyphs && context.pixels.writesDirectly();
     CoverageMask covered(context.size.width(), context.size.height());
     std::vector<PlacedMark> shown;  // last first
     for (std::size_t i = last + 1; i-- > first;) {
+        // At the end of a block (going backwards), pass over the whole block when its
+        // marks could only fall on covered pixels.
+        if (skipHidden && showsValues && (i + 1) % BlockPoints == 0 &&
+            i >= first + BlockPoints - 1 &&
+            blockIsCovered(context, series, shape, covered, i + 1 - BlockPoints, i)) {
+            i -= BlockPoints - 1;
+            continue;
+        }
         const double value = series.value(i);
         const double x = across.toPixel(static_cast<double>(i));
         const double y = down.toPixel(value);
@@ -68,24 +232,30 @@ void drawMarks(const PaintContext& context, const ChartSeries& series, int depth
         PlacedMark mark;
         mark.column = static_cast<int>(std::floor(x)) + depth;
         mark.row = static_cast<int>(std::floor(y)) - depth;
-        mark.text = series.marks().Style == MarkStyle::Value
-                        ? formatValue(value, context.style.separators)
-                        : std::string(series.label(i));
-        mark.textWidth = context.widths.of(mark.text);
-        const int width = static_cast<int>(std::ceil(mark.textWidth + 2 * MarkPaddingPx));
-        const int left = static_cast<int>(std::floor(mark.column + 0.5 - width / 2.0));
-        const int top = mark.row - arrow - boxHeight;
-        mark.box = PixelRect{left, top, left + width, top + boxHeight};
-        const PixelRect line{mark.column, mark.row - arrow, mark.column + 1, mark.row};
-        if (context.style.skipHiddenMarks && covered.covers(mark.box) && covered.covers(line)) {
+        const PixelRect line = shape.line(mark.column, mark.row);
+        // Covered even at the widest box its value could have: no text to make.
+        if (skipHidden && showsValues && covered.covers(line) &&
+            covered.covers(shape.box(mark.column, mark.row, shape.widestBox(std::fabs(value))))) {
             continue;
+        }
+        mark.text = showsValues ? formatValue(value, context.style.separators)
+                                : std::string(series.label(i));
+        mark.textWidth = context.widths.of(mark.text);
+        mark.box = shape.box(mark.column, mark.row, shape.boxWidth(mark.textWidth));
+        if (skipHidden && covered.covers(mark.box) && covered.covers(line)) {
+            continue;
+        }
+        if (backToFront) {
+            drawUncoveredPart(context, mark, line, *glyphs, covered);
         }
         covered.add(mark.box);
         covered.add(line);
-        shown.push_back(std::move(mark));
+        if (!backToFront) {
+            shown.push_back(std::move(mark));
+        }
     }
     for (auto mark = shown.rbegin(); mark != shown.rend(); ++mark) {
-        drawMark(context, *mark, arrow);
+        drawMark(context, *mark, shape.arrow, glyphs);
     }
 }
 

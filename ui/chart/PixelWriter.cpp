@@ -18,6 +18,7 @@ bool isOpaque32BitFormat(QImage::Format format) {
 
 PixelWriter::PixelWriter(QPainter& painter, bool mayWriteDirectly) : painter_(painter) {
     QPaintEngine* engine = painter.paintEngine();
+    drawsPixels_ = engine != nullptr && engine->type() == QPaintEngine::Raster;
     if (!mayWriteDirectly || engine == nullptr || engine->type() != QPaintEngine::Raster ||
         painter.hasClipping()) {
         return;
@@ -110,6 +111,45 @@ void PixelWriter::fill(const std::vector<PixelSpan>& spans) {
         if (i + 1 == spans.size() || spans[i + 1].colour != span.colour) {
             fillThroughPainter(run, QColor(span.colour.red, span.colour.green, span.colour.blue));
             run.clear();
+        }
+    }
+}
+
+QRgb PixelWriter::byteMultiplied(QRgb x, uint a) {
+    uint t = (x & 0xff00ff) * a;
+    t = (t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8;
+    t &= 0xff00ff;
+    x = ((x >> 8) & 0xff00ff) * a;
+    x = (x + ((x >> 8) & 0xff00ff) + 0x800080);
+    x &= 0xff00ff00;
+    return x | t;
+}
+
+void PixelWriter::blend(int left, int top, const QImage& image, const QRect& clip) {
+    if (!image_) {
+        painter_.save();
+        painter_.setClipRect(clip, Qt::IntersectClip);
+        painter_.drawImage(QPoint(left, top), image);
+        painter_.restore();
+        return;
+    }
+    const QRect target = QRect(left + offsetX_, top + offsetY_, image.width(), image.height()) &
+                         clip.translated(offsetX_, offsetY_) & writable_;
+    uchar* const bits = const_cast<uchar*>(image_->constBits());
+    const qsizetype stride = image_->bytesPerLine();
+    for (int y = target.top(); y <= target.bottom(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(bits + y * stride);
+        const auto* source =
+            reinterpret_cast<const QRgb*>(image.constScanLine(y - top - offsetY_)) - left -
+            offsetX_;
+        for (int x = target.left(); x <= target.right(); ++x) {
+            const QRgb over = source[x];
+            const uint alpha = qAlpha(over);
+            if (alpha == 0) {
+                continue;
+            }
+            // Source over: the source plus what shows through it.
+            line[x] = over + byteMultiplied(line[x], 255 - alpha);
         }
     }
 }

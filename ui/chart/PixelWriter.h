@@ -1,12 +1,12 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QRect>
 #include <vector>
 
 #include "ui/chart/model/CurveRaster.h"
 
-class QImage;
 class QPainter;
 
 namespace chart {
@@ -26,6 +26,25 @@ public:
     void dottedRow(int row, int left, int right, const QColor& colour);
     // Spans of any colours, in order.
     void fill(const std::vector<PixelSpan>& spans);
+    // A black-on-transparent image (premultiplied) laid over what is there, its
+    // top-left corner at (left, top), only inside the clip: blended as the painter
+    // blends it.
+    void blend(int left, int top, const QImage& image, const QRect& clip);
+    // Writes one pixel straight into the image; only where pixels are written
+    // directly.
+    bool writesDirectly() const { return image_ != nullptr; }
+    void put(int x, int y, QRgb colour) {
+        const QPoint at(x + offsetX_, y + offsetY_);
+        if (writable_.contains(at)) {
+            reinterpret_cast<QRgb*>(const_cast<uchar*>(image_->constBits()) +
+                                    at.y() * image_->bytesPerLine())[at.x()] = colour;
+        }
+    }
+    // x * a / 255 for each byte of a pixel, rounded as the painter rounds it.
+    static QRgb byteMultiplied(QRgb x, uint a);
+    // Whether the picture is made of pixels (an image or a screen), not a printer
+    // page or another vector device.
+    bool drawsPixels() const { return drawsPixels_; }
 
 private:
     // count pixels from (x, y) on, each step further.
@@ -37,6 +56,7 @@ private:
     int offsetX_ = 0;
     int offsetY_ = 0;
     QRect writable_;  // in the image's pixels
+    bool drawsPixels_ = false;
 };
 
 }  // namespace chart

@@ -60,6 +60,18 @@ std::string exponentForm(double magnitude, bool negative, const NumberSeparators
 
 }  // namespace
 
+int longestValueText(double magnitude) {
+    constexpr int Sign = 1;
+    constexpr int Decimals = 1 + 3;  // the separator and three digits
+    // Rounding to three decimals may carry into one more digit; from 1e15 on the
+    // exponent form is shorter than the longest fixed form below it.
+    int digits = 1;
+    for (double limit = 10.0; digits < 16 && !(magnitude + 0.001 < limit); limit *= 10.0) {
+        ++digits;
+    }
+    return Sign + digits + (digits - 1) / 3 + Decimals;
+}
+
 std::string formatValue(double value, const NumberSeparators& separators) {
     if (!std::isfinite(value)) {
         return std::string();

@@ -21,4 +21,9 @@ std::string formatValue(double value, const NumberSeparators& separators);
 // Magnitudes from which formatValue writes the exponent form.
 inline constexpr double ExponentFormFrom = 1e15;
 
+// At most how many characters formatValue writes for a value of this magnitude or
+// less, each separator counted as one character: a bound that costs a few
+// comparisons, for skipping marks that cannot show before their text is made.
+int longestValueText(double magnitude);
+
 }  // namespace chart
