@@ -124,6 +124,11 @@ struct MarkShape {
     int arrow = 0;
     int depth = 0;
     double widestCharacter = 0.0;  // of those a value's text can hold
+    double widestDigit = 0.0;
+    double minusWidth = 0.0;
+    double groupingWidth = 0.0;
+    double decimalWidth = 0.0;
+    bool asciiSeparators = false;
 
     int boxWidth(double textWidth) const {
         return static_cast<int>(std::ceil(textWidth + 2 * MarkPaddingPx));
@@ -138,9 +143,21 @@ struct MarkShape {
     PixelRect line(int column, int row) const {
         return PixelRect{column, row - arrow, column + 1, row};
     }
-    // No value of this magnitude or less has a wider box.
-    int widestBox(double magnitude) const {
-        return boxWidth(longestValueText(magnitude) * widestCharacter) + 1;
+    // No value of this magnitude or less, and of this sign, has a wider box: its
+    // whole digits with their grouping, a sign, and three decimals at most. Texts of
+    // ASCII characters measure as the sum of their advances, so the bound is exact
+    // for a value with three decimals; others get a loose one.
+    int widestBox(double magnitude, bool negative) const {
+        if (!asciiSeparators || !(magnitude < ExponentFormFrom)) {
+            return boxWidth(longestValueText(magnitude) * widestCharacter) + 2;
+        }
+        int digits = 1;
+        for (double limit = 10.0; digits < 16 && !(magnitude + 0.001 < limit); limit *= 10.0) {
+            ++digits;
+        }
+        const double text = (negative ? minusWidth : 0.0) + (digits + 3) * widestDigit +
+                            (digits - 1) / 3 * groupingWidth + decimalWidth;
+        return boxWidth(text);
     }
 };
 
@@ -150,17 +167,22 @@ MarkShape markShape(const PaintContext& context, const ChartSeries& series, int 
     shape.arrow = series.marks().ArrowLength;
     shape.depth = depth;
     const NumberSeparators& separators = context.style.separators;
-    for (std::string_view character :
-         {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "-", "E", "+"}) {
-        shape.widestCharacter = std::max(shape.widestCharacter, context.widths.of(character));
+    for (std::string_view digit : {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}) {
+        shape.widestDigit = std::max(shape.widestDigit, context.widths.of(digit));
     }
-    shape.widestCharacter = std::max({shape.widestCharacter, context.widths.of(separators.grouping),
-                                      context.widths.of(separators.decimal)});
+    shape.minusWidth = context.widths.of("-");
+    shape.groupingWidth = context.widths.of(separators.grouping);
+    shape.decimalWidth = context.widths.of(separators.decimal);
+    shape.asciiSeparators =
+        GlyphAtlas::covers(separators.grouping) && GlyphAtlas::covers(separators.decimal);
+    shape.widestCharacter =
+        std::max({shape.widestDigit, shape.minusWidth, shape.groupingWidth, shape.decimalWidth,
+                  context.widths.of("E"), context.widths.of("+")});
     return shape;
 }
 
 // Whether every mark of the points first..last would fall on covered pixels: the
-// region from the highest box to the lowest point, as wide as the widest box.
+// band of their boxes, as wide as the widest box, and the band of their lines.
 bool blockIsCovered(const PaintContext& context, const ChartSeries& series, const MarkShape& shape,
                     const CoverageMask& covered, std::size_t first, std::size_t last) {
     const MinMaxPyramid::Extremes extremes = series.extremes().over(series.values(), first, last);
@@ -169,18 +191,22 @@ bool blockIsCovered(const PaintContext& context, const ChartSeries& series, cons
     }
     const ScaleMap& across = context.geometry.bottom;
     const ScaleMap& down = context.geometry.left;
-    const int halfBox =
-        shape.widestBox(std::max(std::fabs(extremes.minimum), std::fabs(extremes.maximum))) / 2 + 1;
+    const int widest = shape.widestBox(
+        std::max(std::fabs(extremes.minimum), std::fabs(extremes.maximum)), extremes.minimum < 0.0);
     const double leftX = across.toPixel(static_cast<double>(first));
     const double rightX = across.toPixel(static_cast<double>(last));
     const double highY = down.toPixel(extremes.maximum);
     const double lowY = down.toPixel(extremes.minimum);
-    const PixelRect region{
-        pixelOf(std::min(leftX, rightX)) + shape.depth - halfBox,
-        pixelOf(std::min(highY, lowY)) - shape.depth - shape.arrow - shape.boxHeight,
-        pixelOf(std::max(leftX, rightX)) + shape.depth + halfBox + 1,
-        pixelOf(std::max(highY, lowY)) - shape.depth + 1};
-    return covered.covers(region);
+    const int leftColumn = pixelOf(std::min(leftX, rightX)) + shape.depth;
+    const int rightColumn = pixelOf(std::max(leftX, rightX)) + shape.depth;
+    const int topRow = pixelOf(std::min(highY, lowY)) - shape.depth;
+    const int bottomRow = pixelOf(std::max(highY, lowY)) - shape.depth;
+    const PixelRect lines{leftColumn, topRow - shape.arrow, rightColumn + 1, bottomRow};
+    // Boxes at the widest width, from the leftmost point's to the rightmost's.
+    const PixelRect leftBox = shape.box(leftColumn, topRow, widest);
+    const PixelRect rightBox = shape.box(rightColumn, topRow, widest);
+    const PixelRect boxes{leftBox.left, leftBox.top, rightBox.right, bottomRow - shape.arrow};
+    return covered.covers(lines) && covered.covers(boxes);
 }
 
 }  // namespace
@@ -235,7 +261,8 @@ void drawMarks(const PaintContext& context, const ChartSeries& series, int depth
         const PixelRect line = shape.line(mark.column, mark.row);
         // Covered even at the widest box its value could have: no text to make.
         if (skipHidden && showsValues && covered.covers(line) &&
-            covered.covers(shape.box(mark.column, mark.row, shape.widestBox(std::fabs(value))))) {
+            covered.covers(
+                shape.box(mark.column, mark.row, shape.widestBox(std::fabs(value), value < 0.0)))) {
             continue;
         }
         mark.text = showsValues ? formatValue(value, context.style.separators)
