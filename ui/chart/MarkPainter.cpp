@@ -7,6 +7,7 @@
 // covered pixels are passed over with their extremes alone, and a single mark is
 // tested against the widest box its value could have before its text is made.
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "ui/chart/GlyphAtlas.h"
@@ -34,9 +35,13 @@ struct PlacedMark {
 // Where a mark's text goes: prepared glyphs at whole pixels, advance after advance,
 // clipped to the inside of the box.
 struct MarkText {
+    static constexpr std::size_t LongestText = 32;  // a value's text has 26 at most
+
     const GlyphAtlas& glyphs;
-    std::vector<int> lefts;  // each glyph image's left edge
+    std::array<int, LongestText> lefts{};  // each glyph image's left edge
+    std::size_t count = 0;
     int top = 0;
+    int bottom = 0;  // below the glyph images
     QRect inside;
 
     MarkText(const GlyphAtlas& atlas, const PaintContext& context, const PlacedMark& mark)
@@ -45,10 +50,12 @@ struct MarkText {
         double pen = box.left + (box.width() - mark.textWidth) / 2.0;
         top = static_cast<int>(std::lround(box.top + 1 + context.widths.ascent())) -
               glyphs.aboveBaseline();
-        for (char c : mark.text) {
-            lefts.push_back(static_cast<int>(std::lround(pen)) + glyphs.left());
-            pen += glyphs.advance(c);
+        count = std::min(mark.text.size(), LongestText);
+        for (std::size_t k = 0; k < count; ++k) {
+            lefts[k] = static_cast<int>(std::lround(pen)) + glyphs.left();
+            pen += glyphs.advance(mark.text[k]);
         }
+        bottom = top + (count > 0 ? glyphs.glyph(mark.text[0]).height() : 0);
         inside = QRect(box.left + 1, box.top + 1, box.width() - 2, box.height() - 2);
     }
 };
@@ -60,7 +67,10 @@ QRgb markPixel(const PlacedMark& mark, const MarkText& text, int x, int y) {
         return 0xff000000u;  // the line or the frame
     }
     QRgb colour = MarkBackground.rgb();
-    for (std::size_t k = 0; k < mark.text.size(); ++k) {
+    if (y < text.top || y >= text.bottom) {
+        return colour;
+    }
+    for (std::size_t k = 0; k < text.count; ++k) {
         const QImage& glyph = text.glyphs.glyph(mark.text[k]);
         const int gx = x - text.lefts[k];
         const int gy = y - text.top;
@@ -88,7 +98,7 @@ void drawMark(const PaintContext& context, const PlacedMark& mark, int arrow,
     pixels.fill(box.right - 1, box.top, 1, box.height(), Qt::black);
     if (glyphs) {
         const MarkText text(*glyphs, context, mark);
-        for (std::size_t k = 0; k < mark.text.size(); ++k) {
+        for (std::size_t k = 0; k < text.count; ++k) {
             pixels.blend(text.lefts[k], text.top, glyphs->glyph(mark.text[k]), text.inside);
         }
         return;
@@ -259,11 +269,21 @@ void drawMarks(const PaintContext& context, const ChartSeries& series, int depth
         mark.column = static_cast<int>(std::floor(x)) + depth;
         mark.row = static_cast<int>(std::floor(y)) - depth;
         const PixelRect line = shape.line(mark.column, mark.row);
-        // Covered even at the widest box its value could have: no text to make.
-        if (skipHidden && showsValues && covered.covers(line) &&
+        // A box covered even at the widest its value could have needs no text: the
+        // mark is hidden, or, drawing back to front, only its line shows.
+        if (skipHidden && showsValues &&
             covered.covers(
                 shape.box(mark.column, mark.row, shape.widestBox(std::fabs(value), value < 0.0)))) {
-            continue;
+            if (covered.covers(line)) {
+                continue;
+            }
+            if (backToFront) {
+                covered.forEachUncovered(line, [&](int row, int from, int to) {
+                    context.pixels.fill(from, row, to - from, 1, Qt::black);
+                });
+                covered.add(line);
+                continue;
+            }
         }
         mark.text = showsValues ? formatValue(value, context.style.separators)
                                 : std::string(series.label(i));

@@ -18,7 +18,8 @@ inline QString toQString(std::string_view text) {
 // from a table of advances; anything else is measured by the font.
 class TextWidths {
 public:
-    explicit TextWidths(const QFont& font) : metrics_(font), key_(font.key().toStdString()) {
+    explicit TextWidths(const QFont& font)
+        : metrics_(font), key_(font.key().toStdString()), ascent_(metrics_.ascent()) {
         for (int c = 0; c < 128; ++c) {
             ascii_[static_cast<std::size_t>(c)] = metrics_.horizontalAdvance(QChar(c));
         }
@@ -42,11 +43,12 @@ public:
     }
 
     double lineHeight() const { return metrics_.height(); }
-    double ascent() const { return metrics_.ascent(); }
+    double ascent() const { return ascent_; }
 
 private:
     QFontMetricsF metrics_;
     std::string key_;
+    double ascent_;
     std::array<double, 128> ascii_{};
 };
 
