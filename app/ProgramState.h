@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "data/MeasurementStore.h"
@@ -7,9 +8,12 @@
 namespace app {
 
 // What the last completed load left: the file's records and the file's name
-// without its folder. Only the "Load" command writes it, and only as a whole.
+// without its folder. Only the "Load" command writes it, and only as a whole. The
+// chart's curves read the store in place and share it, so that it lives on for as
+// long as they show it.
 struct LoadedMeasurements {
-    data::MeasurementStore MeasurementStore;
+    std::shared_ptr<const data::MeasurementStore> MeasurementStore =
+        std::make_shared<const data::MeasurementStore>();
     std::string LoadedFileName;
 };
 

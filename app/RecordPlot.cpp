@@ -15,39 +15,59 @@ QString withSlotLabel(const char* prefix, const data::MeasurementStore& store, s
     return text;
 }
 
-// Empties both curves and appends the chosenSlots handed out by nextSlot until it says
-// there are no more.
-template <typename NextSlot>
-void refill(const data::MeasurementStore& store, std::size_t count, NextSlot nextSlot,
-            chart::LineSeries& temperature, chart::LineSeries& humidity,
-            std::string_view timeSeparator) {
-    temperature.Clear();
-    humidity.Clear();
-    temperature.reserve(count);
-    humidity.reserve(count);
-    for (std::int32_t slot = nextSlot(); slot > 0; slot = nextSlot()) {
-        const std::string label = data::PointLabel(store, slot, timeSeparator);
-        temperature.Add(store.Temperature(slot), label, TemperatureRed);
-        humidity.Add(store.Humidity(slot), label, HumidityGreen);
-    }
+// A point label's characters with '0' wherever a digit stands.
+std::string labelShape(const std::string& timeSeparator) {
+    return "00.00.0000 [00" + timeSeparator + "00" + timeSeparator + "00]";
+}
+
+chart::LabelSource labelsOf(const SharedStore& store, const std::string& timeSeparator) {
+    return chart::LabelSource{[store, timeSeparator](std::size_t slot) {
+                                  return data::PointLabel(*store, static_cast<std::int32_t>(slot),
+                                                          timeSeparator);
+                              },
+                              labelShape(timeSeparator)};
+}
+
+// Both curves over the same values of the store: the owner keeps the store, and
+// the chosen slots when there are any, for as long as a curve shows them.
+void showOnBoth(const std::shared_ptr<const void>& owner, chart::ValueView temperatures,
+                chart::ValueView humidities, const chart::LabelSource& labels,
+                chart::LineSeries& temperature, chart::LineSeries& humidity) {
+    temperature.Show(chart::SharedPoints{owner, temperatures, TemperatureRed, labels});
+    humidity.Show(chart::SharedPoints{owner, humidities, HumidityGreen, labels});
 }
 
 }  // namespace
 
-void plotAllRecords(const data::MeasurementStore& store, chart::LineSeries& temperature,
-                    chart::LineSeries& humidity, std::string_view timeSeparator) {
-    std::int32_t slot = 0;
-    auto next = [&] { return slot < store.RecordCount() ? ++slot : 0; };
-    refill(store, static_cast<std::size_t>(store.RecordCount()), next, temperature, humidity,
-           timeSeparator);
+void plotAllRecords(const SharedStore& store, chart::LineSeries& temperature,
+                    chart::LineSeries& humidity, const std::string& timeSeparator) {
+    const auto count = static_cast<std::size_t>(store->RecordCount());
+    showOnBoth(store, chart::ValueView(store->TemperatureColumn(), 1, count),
+               chart::ValueView(store->HumidityColumn(), 1, count), labelsOf(store, timeSeparator),
+               temperature, humidity);
 }
 
-void plotSlots(const data::MeasurementStore& store, const std::vector<std::int32_t>& chosenSlots,
+void plotSlots(const SharedStore& store, const SharedSlots& chosenSlots,
+               chart::LineSeries& temperature, chart::LineSeries& humidity,
+               const std::string& timeSeparator) {
+    const std::vector<std::int32_t>& chosen = *chosenSlots;
+    const auto owner =
+        std::make_shared<const std::pair<SharedStore, SharedSlots>>(store, chosenSlots);
+    showOnBoth(owner, chart::ValueView(store->TemperatureColumn(), chosen.data(), chosen.size()),
+               chart::ValueView(store->HumidityColumn(), chosen.data(), chosen.size()),
+               labelsOf(store, timeSeparator), temperature, humidity);
+}
+
+void copySlots(const data::MeasurementStore& store, const std::vector<std::int32_t>& chosenSlots,
                chart::LineSeries& temperature, chart::LineSeries& humidity,
                std::string_view timeSeparator) {
-    std::size_t index = 0;
-    auto next = [&] { return index < chosenSlots.size() ? chosenSlots[index++] : 0; };
-    refill(store, chosenSlots.size(), next, temperature, humidity, timeSeparator);
+    temperature.Clear();
+    humidity.Clear();
+    for (std::int32_t slot : chosenSlots) {
+        const std::string label = data::PointLabel(store, slot, timeSeparator);
+        temperature.Add(store.Temperature(slot), label, TemperatureRed);
+        humidity.Add(store.Humidity(slot), label, HumidityGreen);
+    }
 }
 
 QString recordCountText(std::int32_t count) {

@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -13,13 +15,23 @@ namespace app {
 inline constexpr chart::Rgb TemperatureRed{255, 0, 0};
 inline constexpr chart::Rgb HumidityGreen{0, 128, 0};
 
-// Refills both curves with every stored record in slot order: temperature in red,
-// humidity in dark green, each point labelled with its slot's date and time.
-void plotAllRecords(const data::MeasurementStore& store, chart::LineSeries& temperature,
-                    chart::LineSeries& humidity, std::string_view timeSeparator);
+using SharedStore = std::shared_ptr<const data::MeasurementStore>;
+using SharedSlots = std::shared_ptr<const std::vector<std::int32_t>>;
 
-// Refills both curves with the given chosenSlots, in the given order, the same way.
-void plotSlots(const data::MeasurementStore& store, const std::vector<std::int32_t>& chosenSlots,
+// Shows every stored record in slot order on both curves: temperature in red,
+// humidity in dark green, each point labelled with its slot's date and time. The
+// curves read the store's columns in place and make a label only when asked.
+void plotAllRecords(const SharedStore& store, chart::LineSeries& temperature,
+                    chart::LineSeries& humidity, const std::string& timeSeparator);
+
+// Shows the given slots, in the given order, the same way.
+void plotSlots(const SharedStore& store, const SharedSlots& chosenSlots,
+               chart::LineSeries& temperature, chart::LineSeries& humidity,
+               const std::string& timeSeparator);
+
+// The plain way to the same curves: every point copied with its label. Tests
+// compare the shared curves with these.
+void copySlots(const data::MeasurementStore& store, const std::vector<std::int32_t>& chosenSlots,
                chart::LineSeries& temperature, chart::LineSeries& humidity,
                std::string_view timeSeparator);
 

@@ -116,10 +116,11 @@ void TForm1::loadFile(const QString& path) {
         return QString::fromStdString(data::GroupText((*groups)[index]));
     });
     measurements_.LoadedFileName = data::fileNamePart(filePath);
-    measurements_.MeasurementStore = std::move(file.store);
-    const data::MeasurementStore& store = measurements_.MeasurementStore;
+    measurements_.MeasurementStore =
+        std::make_shared<const data::MeasurementStore>(std::move(file.store));
+    const data::MeasurementStore& store = *measurements_.MeasurementStore;
     Chart1->setTitleLines(data::commaTextLines(measurements_.LoadedFileName));
-    plotAllRecords(store, *Series1, *Series2, timeSeparator);
+    plotAllRecords(measurements_.MeasurementStore, *Series1, *Series2, timeSeparator);
     Label1->setCaption(recordCountText(store.RecordCount()));
     Label2->setCaption(loadStartText(store, timeSeparator));
     Label3->setCaption(loadEndText(store, timeSeparator));
@@ -130,11 +131,12 @@ void TForm1::OpenDialog1TypeChange() {}
 void TForm1::ComboBox1Change() {
     const std::string text = ComboBox1->Text().toStdString();
     const std::string timeSeparator = timeSeparatorOf(QLocale());
-    const data::MeasurementStore& store = measurements_.MeasurementStore;
+    const data::MeasurementStore& store = *measurements_.MeasurementStore;
     GaugeShownDuringPass gauge(*Gauge1, store.RecordCount());
-    const std::vector<std::int32_t> matches =
-        data::slotsOfGroup(store, text, [&gauge](std::int32_t slot) { gauge.step(slot); });
-    plotSlots(store, matches, *Series1, *Series2, timeSeparator);
+    const auto chosen = std::make_shared<const std::vector<std::int32_t>>(
+        data::slotsOfGroup(store, text, [&gauge](std::int32_t slot) { gauge.step(slot); }));
+    const std::vector<std::int32_t>& matches = *chosen;
+    plotSlots(measurements_.MeasurementStore, chosen, *Series1, *Series2, timeSeparator);
     if (!matches.empty()) {
         Label2->setCaption(filterStartText(store, matches.front(), timeSeparator));
         Label3->setCaption(filterEndText(store, matches.back(), timeSeparator));

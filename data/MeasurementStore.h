@@ -28,6 +28,10 @@ public:
     double Time(std::int32_t slot) const { return time_[index(slot)]; }
     std::uint8_t Group(std::int32_t slot) const { return group_[index(slot)]; }
 
+    // The columns themselves, indexed by slot, for views that read them in place.
+    const double* TemperatureColumn() const { return temperature_.data(); }
+    const double* HumidityColumn() const { return humidity_.data(); }
+
 private:
     std::size_t index(std::int32_t slot) const;
 

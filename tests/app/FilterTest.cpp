@@ -56,7 +56,7 @@ private slots:
         QCOMPARE(w.form.Series2->points().pointColour(0), (chart::Rgb{0, 128, 0}));
         QCOMPARE(w.form.Chart1->model().bottomRange().maximum, 2.0);  // X 0, 1, 2
         // The filter reads the store only; the store and the list are as loaded.
-        QCOMPARE(w.measurements.MeasurementStore.RecordCount(), 6);
+        QCOMPARE(w.measurements.MeasurementStore->RecordCount(), 6);
         QCOMPARE(s.entries, QStringList({"001", "002", "001", "003"}));
     }
 

@@ -287,7 +287,7 @@ private slots:
         std::vector<data::DtsRecord> records(70'000, reading(20, 50, 4));
         records.back().Temperature = 99;
         loadThroughDialog(w, files.writeRecords("big.dts", records));
-        QCOMPARE(w.measurements.MeasurementStore.RecordCount(), 70'000);
+        QCOMPARE(w.measurements.MeasurementStore->RecordCount(), 70'000);
         QCOMPARE(w.form.Series1->Count(), std::size_t(70'000));
         QCOMPARE(w.form.Series1->points().value(69'999), 99.0);
         QCOMPARE(w.form.Label1->caption(), QString("Ukupno tacaka: 70000"));

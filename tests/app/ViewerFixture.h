@@ -108,7 +108,7 @@ inline ShownState stateOf(const ViewerWindow& w) {
     const app::TForm1& f = w.form;
     state.title = f.Chart1->model().titleLines();
     state.loadedFileName = w.measurements.LoadedFileName;
-    state.recordCount = w.measurements.MeasurementStore.RecordCount();
+    state.recordCount = w.measurements.MeasurementStore->RecordCount();
     const chart::ChartSeries& temperature = f.Series1->points();
     for (std::size_t i = 0; i < temperature.size(); ++i) {
         state.temperatures.push_back(temperature.value(i));

@@ -17,6 +17,11 @@ void LineSeries::Add(double value, std::string_view label, Rgb colour) {
     chart_->markForRepaint();
 }
 
+void LineSeries::Show(SharedPoints points) {
+    series_.show(std::move(points));
+    chart_->markForRepaint();
+}
+
 void LineSeries::setMarksVisible(bool visible) {
     if (series_.marks().Visible != visible) {
         series_.marks().Visible = visible;

@@ -21,6 +21,8 @@ public:
     // Adds a point at X = the number of points before it.
     void Add(double value, std::string_view label, Rgb colour);
     void reserve(std::size_t points) { series_.reserve(points); }
+    // Shows points kept elsewhere, in place of any before, without copying them.
+    void Show(SharedPoints points);
 
     std::size_t Count() const { return series_.size(); }
     const ChartSeries& points() const { return series_; }

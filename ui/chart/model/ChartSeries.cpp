@@ -11,60 +11,107 @@ ChartSeries::ChartSeries(std::string title, Rgb colour, MarkStyle initialMarkSty
 }
 
 void ChartSeries::pointsChanged() {
-    extremes_.reset();
+    summary_.reset();
     narrowestLabelWidth_ = -1.0;
 }
 
 void ChartSeries::clear() {
-    values_.clear();
-    colours_.clear();
-    labels_.clear();
-    nonFinite_.clear();
-    hasFiniteValue_ = false;
-    largestFiniteValue_ = 0.0;
-    uniformColour_ = true;
+    ownValues_.clear();
+    ownLabels_.clear();
+    owner_.reset();
+    sharedLabels_ = LabelSource();
+    colourRuns_.clear();
+    values_ = ValueView(ownValues_);
     pointsChanged();
 }
 
 void ChartSeries::reserve(std::size_t points) {
-    values_.reserve(points);
-    colours_.reserve(points);
-    labels_.reserve(points, 24);
+    ownValues_.reserve(points);
+    ownLabels_.reserve(points, 24);
 }
 
 void ChartSeries::add(double value, std::string_view label, Rgb colour) {
-    if (!colours_.empty() && colour != colours_.front()) {
-        uniformColour_ = false;
+    if (owner_) {
+        clear();  // own points replace shared ones
     }
-    if (!std::isfinite(value)) {
-        nonFinite_.push_back(values_.size());
-    } else if (!hasFiniteValue_ || value > largestFiniteValue_) {
-        largestFiniteValue_ = value;
-        hasFiniteValue_ = true;
+    if (colourRuns_.empty() || colourRuns_.back().colour != colour) {
+        colourRuns_.push_back(ColourRun{ownValues_.size(), colour});
     }
-    values_.push_back(value);
-    colours_.push_back(colour);
-    labels_.append(label);
+    ownValues_.push_back(value);
+    ownLabels_.append(label);
+    values_ = ValueView(ownValues_);
     pointsChanged();
 }
 
-const MinMaxPyramid& ChartSeries::extremes() const {
-    if (!extremes_) {
-        extremes_ = std::make_unique<MinMaxPyramid>(values_);
+void ChartSeries::show(SharedPoints points) {
+    clear();
+    ownValues_.shrink_to_fit();
+    ownLabels_ = LabelPool();
+    owner_ = std::move(points.owner);
+    values_ = points.values;
+    sharedLabels_ = std::move(points.labels);
+    if (!values_.empty()) {
+        colourRuns_.push_back(ColourRun{0, points.colour});
     }
-    return *extremes_;
+    pointsChanged();
+}
+
+std::string ChartSeries::label(std::size_t index) const {
+    if (sharedLabels_.labelAt) {
+        return sharedLabels_.labelAt(values_.positionOf(index));
+    }
+    return std::string(ownLabels_[index]);
+}
+
+Rgb ChartSeries::pointColour(std::size_t index) const {
+    if (colourRuns_.size() == 1) {
+        return colourRuns_.front().colour;
+    }
+    const auto run = std::upper_bound(
+        colourRuns_.begin(), colourRuns_.end(), index,
+        [](std::size_t at, const ColourRun& candidate) { return at < candidate.first; });
+    return std::prev(run)->colour;
+}
+
+const ChartSeries::Summary& ChartSeries::summary() const {
+    if (!summary_) {
+        auto summary = std::make_unique<Summary>(Summary{MinMaxPyramid(values_), {}});
+        for (std::size_t i = 0; i < values_.size(); ++i) {
+            if (!std::isfinite(values_[i])) {
+                summary->nonFinite.push_back(i);
+            }
+        }
+        summary_ = std::move(summary);
+    }
+    return *summary_;
 }
 
 double ChartSeries::narrowestLabelWidth(const TextMeasure& measure) const {
-    if (narrowestLabelWidth_ < 0.0 || narrowestLabelFont_ != measure.key) {
-        double narrowest = 0.0;
-        for (std::size_t i = 0; i < labels_.size(); ++i) {
-            const double width = measure.width(labels_[i]);
+    if (narrowestLabelWidth_ >= 0.0 && narrowestLabelFont_ == measure.key) {
+        return narrowestLabelWidth_;
+    }
+    double narrowest = 0.0;
+    if (sharedLabels_.labelAt) {
+        // The shape with the narrowest digit everywhere a digit stands; a tenth less
+        // for what measuring a whole text may take off.
+        char narrowestDigit = '0';
+        for (char digit = '1'; digit <= '9'; ++digit) {
+            if (measure.width(std::string(1, digit)) <
+                measure.width(std::string(1, narrowestDigit))) {
+                narrowestDigit = digit;
+            }
+        }
+        std::string shape = sharedLabels_.shape;
+        std::replace(shape.begin(), shape.end(), '0', narrowestDigit);
+        narrowest = values_.empty() ? 0.0 : 0.9 * measure.width(shape);
+    } else {
+        for (std::size_t i = 0; i < ownLabels_.size(); ++i) {
+            const double width = measure.width(ownLabels_[i]);
             narrowest = i == 0 ? width : std::min(narrowest, width);
         }
-        narrowestLabelWidth_ = std::max(0.0, narrowest);
-        narrowestLabelFont_ = measure.key;
     }
+    narrowestLabelWidth_ = std::max(0.0, narrowest);
+    narrowestLabelFont_ = measure.key;
     return narrowestLabelWidth_;
 }
 

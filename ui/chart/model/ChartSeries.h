@@ -10,6 +10,7 @@
 #include "ui/chart/model/LabelPool.h"
 #include "ui/chart/model/MinMaxPyramid.h"
 #include "ui/chart/model/Rgb.h"
+#include "ui/chart/model/ValueView.h"
 
 namespace chart {
 
@@ -31,8 +32,29 @@ struct TextMeasure {
     std::function<double(std::string_view)> width;
 };
 
-// One line series: points in the order they were added, point i at X = i, each with
-// a value, a label for the bottom axis and the colour of the segment that ends at it.
+// Labels made when they are asked for, from a point's position in its column.
+struct LabelSource {
+    std::function<std::string(std::size_t position)> labelAt;
+    // Every label's characters, with '0' wherever a digit may stand: no label is
+    // narrower than this shape with its digits the narrowest of the font.
+    std::string shape;
+};
+
+// Points kept elsewhere, shown without a copy: their values through a view, one
+// colour for all, and labels made on request. The owner keeps what the view reads
+// alive for as long as the series shows it.
+struct SharedPoints {
+    std::shared_ptr<const void> owner;
+    ValueView values;
+    Rgb colour;
+    LabelSource labels;
+};
+
+// One line series: points in order, point i at X = i, each with a value, a label
+// for the bottom axis and the colour of the segment that ends at it. Its points are
+// either its own, added one by one, or shared with their owner (show()); either way
+// it answers the same questions, and what it derives from the values (extremes,
+// gaps, the largest value) is worked out once, when first asked for.
 class ChartSeries {
 public:
     ChartSeries(std::string title, Rgb colour, MarkStyle initialMarkStyle = MarkStyle::Value);
@@ -42,47 +64,61 @@ public:
     SeriesMarks& marks() { return marks_; }
     const SeriesMarks& marks() const { return marks_; }
 
+    // Own points: removing all, and adding one at X = the number before it.
     void clear();
     void reserve(std::size_t points);
     void add(double value, std::string_view label, Rgb colour);
+    // Shows shared points in place of any before.
+    void show(SharedPoints points);
 
     std::size_t size() const { return values_.size(); }
     bool empty() const { return values_.empty(); }
     double value(std::size_t index) const { return values_[index]; }
-    const std::vector<double>& values() const { return values_; }
-    std::string_view label(std::size_t index) const { return labels_[index]; }
-    Rgb pointColour(std::size_t index) const { return colours_[index]; }
+    const ValueView& values() const { return values_; }
+    std::string label(std::size_t index) const;
+    Rgb pointColour(std::size_t index) const;
 
     // The largest finite value, if the series has one.
-    bool hasFiniteValue() const { return hasFiniteValue_; }
-    double largestFiniteValue() const { return largestFiniteValue_; }
+    bool hasFiniteValue() const { return summary().extremes.overall(values_).any; }
+    double largestFiniteValue() const { return summary().extremes.overall(values_).maximum; }
 
     // True when every point has the same colour, so that a whole run of segments can
     // be drawn as one.
-    bool hasUniformColour() const { return uniformColour_; }
+    bool hasUniformColour() const { return colourRuns_.size() <= 1; }
     // The indices of the values that are not finite, ascending.
-    const std::vector<std::size_t>& nonFiniteIndices() const { return nonFinite_; }
-    // Extremes of any run of values; built at the first call after the points change.
-    const MinMaxPyramid& extremes() const;
-    // The width of the narrowest label; measured at the first call after the points
-    // or the font change.
+    const std::vector<std::size_t>& nonFiniteIndices() const { return summary().nonFinite; }
+    // Extremes of any run of values.
+    const MinMaxPyramid& extremes() const { return summary().extremes; }
+    // No label is narrower: the narrowest own label, measured once per filling and
+    // font, or the shape of shared labels.
     double narrowestLabelWidth(const TextMeasure& measure) const;
 
 private:
+    struct ColourRun {
+        std::size_t first;
+        Rgb colour;
+    };
+    struct Summary {
+        MinMaxPyramid extremes;
+        std::vector<std::size_t> nonFinite;
+    };
+    const Summary& summary() const;
     void pointsChanged();
 
     std::string title_;
     Rgb colour_;
     SeriesMarks marks_;
-    std::vector<double> values_;
-    std::vector<Rgb> colours_;
-    LabelPool labels_;
-    bool hasFiniteValue_ = false;
-    double largestFiniteValue_ = 0.0;
-    bool uniformColour_ = true;
-    std::vector<std::size_t> nonFinite_;
 
-    mutable std::unique_ptr<MinMaxPyramid> extremes_;
+    ValueView values_;
+    std::vector<ColourRun> colourRuns_;
+    // Own points.
+    std::vector<double> ownValues_;
+    LabelPool ownLabels_;
+    // Shared points.
+    std::shared_ptr<const void> owner_;
+    LabelSource sharedLabels_;
+
+    mutable std::unique_ptr<Summary> summary_;
     mutable std::string narrowestLabelFont_;
     mutable double narrowestLabelWidth_ = -1.0;
 };

@@ -12,24 +12,33 @@ constexpr double NoMaximum = -std::numeric_limits<double>::infinity();
 
 }  // namespace
 
-MinMaxPyramid::MinMaxPyramid(const std::vector<double>& values) {
+MinMaxPyramid::MinMaxPyramid(const ValueView& values) {
     std::size_t below = values.size();
-    auto minimumBelow = [&](std::size_t i) {
-        return levels_.empty() ? (std::isfinite(values[i]) ? values[i] : NoMinimum)
-                               : levels_.back().minimum[i];
-    };
-    auto maximumBelow = [&](std::size_t i) {
-        return levels_.empty() ? (std::isfinite(values[i]) ? values[i] : NoMaximum)
-                               : levels_.back().maximum[i];
-    };
+    if (below <= 1) {
+        return;
+    }
+    // The first level reads each value once; the others read the level below.
+    Level first;
+    first.minimum.assign((below + Fan - 1) / Fan, NoMinimum);
+    first.maximum.assign(first.minimum.size(), NoMaximum);
+    for (std::size_t i = 0; i < below; ++i) {
+        const double value = values[i];
+        if (std::isfinite(value)) {
+            first.minimum[i / Fan] = std::min(first.minimum[i / Fan], value);
+            first.maximum[i / Fan] = std::max(first.maximum[i / Fan], value);
+        }
+    }
+    below = first.minimum.size();
+    levels_.push_back(std::move(first));
     while (below > 1) {
         Level level;
         const std::size_t blocks = (below + Fan - 1) / Fan;
         level.minimum.assign(blocks, NoMinimum);
         level.maximum.assign(blocks, NoMaximum);
+        const Level& lower = levels_.back();
         for (std::size_t i = 0; i < below; ++i) {
-            level.minimum[i / Fan] = std::min(level.minimum[i / Fan], minimumBelow(i));
-            level.maximum[i / Fan] = std::max(level.maximum[i / Fan], maximumBelow(i));
+            level.minimum[i / Fan] = std::min(level.minimum[i / Fan], lower.minimum[i]);
+            level.maximum[i / Fan] = std::max(level.maximum[i / Fan], lower.maximum[i]);
         }
         levels_.push_back(std::move(level));
         below = blocks;
@@ -37,7 +46,7 @@ MinMaxPyramid::MinMaxPyramid(const std::vector<double>& values) {
 }
 
 // Level 0 of this lookup is the values themselves; level k + 1 is levels_[k].
-void MinMaxPyramid::take(Extremes& into, const std::vector<double>& values, std::size_t level,
+void MinMaxPyramid::take(Extremes& into, const ValueView& values, std::size_t level,
                          std::size_t index) const {
     double low = 0.0;
     double high = 0.0;
@@ -61,7 +70,11 @@ void MinMaxPyramid::take(Extremes& into, const std::vector<double>& values, std:
     into.maximum = std::max(into.maximum, high);
 }
 
-MinMaxPyramid::Extremes MinMaxPyramid::over(const std::vector<double>& values, std::size_t first,
+MinMaxPyramid::Extremes MinMaxPyramid::overall(const ValueView& values) const {
+    return values.empty() ? Extremes() : over(values, 0, values.size() - 1);
+}
+
+MinMaxPyramid::Extremes MinMaxPyramid::over(const ValueView& values, std::size_t first,
                                             std::size_t last) const {
     Extremes result;
     if (first > last || last >= values.size()) {

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "ui/chart/model/ValueView.h"
+
 namespace chart {
 
 // The smallest and largest finite value over any run of a series' values, found in
@@ -18,11 +20,13 @@ public:
     };
 
     MinMaxPyramid() = default;
-    explicit MinMaxPyramid(const std::vector<double>& values);
+    explicit MinMaxPyramid(const ValueView& values);
 
     // The extremes of values[first..last], both ends included; values must be the
     // ones the pyramid was built from.
-    Extremes over(const std::vector<double>& values, std::size_t first, std::size_t last) const;
+    Extremes over(const ValueView& values, std::size_t first, std::size_t last) const;
+    // The extremes of all values.
+    Extremes overall(const ValueView& values) const;
 
 private:
     struct Level {
@@ -31,8 +35,7 @@ private:
     };
     static constexpr std::size_t Fan = 8;
 
-    void take(Extremes& into, const std::vector<double>& values, std::size_t level,
-              std::size_t index) const;
+    void take(Extremes& into, const ValueView& values, std::size_t level, std::size_t index) const;
 
     std::vector<Level> levels_;  // levels_[0] summarises blocks of Fan values
 };
