@@ -75,12 +75,8 @@ Rgb ChartSeries::pointColour(std::size_t index) const {
 
 const ChartSeries::Summary& ChartSeries::summary() const {
     if (!summary_) {
-        auto summary = std::make_unique<Summary>(Summary{MinMaxPyramid(values_), {}});
-        for (std::size_t i = 0; i < values_.size(); ++i) {
-            if (!std::isfinite(values_[i])) {
-                summary->nonFinite.push_back(i);
-            }
-        }
+        auto summary = std::make_unique<Summary>();
+        summary->extremes = MinMaxPyramid(values_, &summary->nonFinite);
         summary_ = std::move(summary);
     }
     return *summary_;

@@ -12,23 +12,35 @@ constexpr double NoMaximum = -std::numeric_limits<double>::infinity();
 
 }  // namespace
 
-MinMaxPyramid::MinMaxPyramid(const ValueView& values) {
-    std::size_t below = values.size();
-    if (below <= 1) {
+MinMaxPyramid::MinMaxPyramid(const ValueView& values, std::vector<std::size_t>* nonFinite) {
+    const std::size_t count = values.size();
+    if (count <= 1) {
+        if (nonFinite && count == 1 && !std::isfinite(values[0])) {
+            nonFinite->push_back(0);
+        }
         return;
     }
-    // The first level reads each value once; the others read the level below.
+    // The first level reads each value once, block by block; the others read the
+    // level below.
     Level first;
-    first.minimum.assign((below + Fan - 1) / Fan, NoMinimum);
-    first.maximum.assign(first.minimum.size(), NoMaximum);
-    for (std::size_t i = 0; i < below; ++i) {
-        const double value = values[i];
-        if (std::isfinite(value)) {
-            first.minimum[i / Fan] = std::min(first.minimum[i / Fan], value);
-            first.maximum[i / Fan] = std::max(first.maximum[i / Fan], value);
+    first.minimum.reserve((count + Fan - 1) / Fan);
+    first.maximum.reserve(first.minimum.capacity());
+    for (std::size_t block = 0; block < count; block += Fan) {
+        double low = NoMinimum;
+        double high = NoMaximum;
+        for (std::size_t i = block; i < std::min(count, block + Fan); ++i) {
+            const double value = values[i];
+            if (std::isfinite(value)) {
+                low = std::min(low, value);
+                high = std::max(high, value);
+            } else if (nonFinite) {
+                nonFinite->push_back(i);
+            }
         }
+        first.minimum.push_back(low);
+        first.maximum.push_back(high);
     }
-    below = first.minimum.size();
+    std::size_t below = first.minimum.size();
     levels_.push_back(std::move(first));
     while (below > 1) {
         Level level;

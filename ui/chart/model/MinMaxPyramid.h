@@ -20,7 +20,9 @@ public:
     };
 
     MinMaxPyramid() = default;
-    explicit MinMaxPyramid(const ValueView& values);
+    // Built over the values; the indices of those that are not finite are appended
+    // to nonFinite, when given, on the way.
+    explicit MinMaxPyramid(const ValueView& values, std::vector<std::size_t>* nonFinite = nullptr);
 
     // The extremes of values[first..last], both ends included; values must be the
     // ones the pyramid was built from.
