@@ -1,5 +1,7 @@
 #include "app/RecordPlot.h"
 
+#include <future>
+
 #include "data/PointLabel.h"
 
 namespace app {
@@ -29,33 +31,53 @@ chart::LabelSource labelsOf(const SharedStore& store, const std::string& timeSep
 }
 
 // Both curves over the same values of the store: the owner keeps the store, and
-// the chosen slots when there are any, for as long as a curve shows them.
-void showOnBoth(const std::shared_ptr<const void>& owner, chart::ValueView temperatures,
-                chart::ValueView humidities, const chart::LabelSource& labels,
-                chart::LineSeries& temperature, chart::LineSeries& humidity) {
-    temperature.Show(chart::SharedPoints{owner, temperatures, TemperatureRed, labels});
-    humidity.Show(chart::SharedPoints{owner, humidities, HumidityGreen, labels});
+// the chosen slots when there are any, for as long as a curve shows them. The
+// humidity's summary is made on a thread of its own while the temperature's is
+// made here.
+CurvePoints pointsOver(const std::shared_ptr<const void>& owner, chart::ValueView temperatures,
+                       chart::ValueView humidities, const chart::LabelSource& labels) {
+    auto humiditySummary = std::async(
+        std::launch::async, [humidities] { return chart::SeriesSummary::of(humidities); });
+    auto temperatureSummary = chart::SeriesSummary::of(temperatures);
+    return CurvePoints{
+        chart::SharedPoints{owner, temperatures, TemperatureRed, labels, temperatureSummary},
+        chart::SharedPoints{owner, humidities, HumidityGreen, labels, humiditySummary.get()}};
 }
 
 }  // namespace
 
+CurvePoints pointsOfAllRecords(const SharedStore& store, const std::string& timeSeparator) {
+    const auto count = static_cast<std::size_t>(store->RecordCount());
+    return pointsOver(store, chart::ValueView(store->TemperatureColumn(), 1, count),
+                      chart::ValueView(store->HumidityColumn(), 1, count),
+                      labelsOf(store, timeSeparator));
+}
+
+CurvePoints pointsOfSlots(const SharedStore& store, const SharedSlots& chosenSlots,
+                          const std::string& timeSeparator) {
+    const std::vector<std::int32_t>& chosen = *chosenSlots;
+    const auto owner =
+        std::make_shared<const std::pair<SharedStore, SharedSlots>>(store, chosenSlots);
+    return pointsOver(owner,
+                      chart::ValueView(store->TemperatureColumn(), chosen.data(), chosen.size()),
+                      chart::ValueView(store->HumidityColumn(), chosen.data(), chosen.size()),
+                      labelsOf(store, timeSeparator));
+}
+
+void showCurves(CurvePoints points, chart::LineSeries& temperature, chart::LineSeries& humidity) {
+    temperature.Show(std::move(points.temperature));
+    humidity.Show(std::move(points.humidity));
+}
+
 void plotAllRecords(const SharedStore& store, chart::LineSeries& temperature,
                     chart::LineSeries& humidity, const std::string& timeSeparator) {
-    const auto count = static_cast<std::size_t>(store->RecordCount());
-    showOnBoth(store, chart::ValueView(store->TemperatureColumn(), 1, count),
-               chart::ValueView(store->HumidityColumn(), 1, count), labelsOf(store, timeSeparator),
-               temperature, humidity);
+    showCurves(pointsOfAllRecords(store, timeSeparator), temperature, humidity);
 }
 
 void plotSlots(const SharedStore& store, const SharedSlots& chosenSlots,
                chart::LineSeries& temperature, chart::LineSeries& humidity,
                const std::string& timeSeparator) {
-    const std::vector<std::int32_t>& chosen = *chosenSlots;
-    const auto owner =
-        std::make_shared<const std::pair<SharedStore, SharedSlots>>(store, chosenSlots);
-    showOnBoth(owner, chart::ValueView(store->TemperatureColumn(), chosen.data(), chosen.size()),
-               chart::ValueView(store->HumidityColumn(), chosen.data(), chosen.size()),
-               labelsOf(store, timeSeparator), temperature, humidity);
+    showCurves(pointsOfSlots(store, chosenSlots, timeSeparator), temperature, humidity);
 }
 
 void copySlots(const data::MeasurementStore& store, const std::vector<std::int32_t>& chosenSlots,

@@ -18,13 +18,24 @@ inline constexpr chart::Rgb HumidityGreen{0, 128, 0};
 using SharedStore = std::shared_ptr<const data::MeasurementStore>;
 using SharedSlots = std::shared_ptr<const std::vector<std::int32_t>>;
 
-// Shows every stored record in slot order on both curves: temperature in red,
-// humidity in dark green, each point labelled with its slot's date and time. The
-// curves read the store's columns in place and make a label only when asked.
+// What both curves show: temperature in red, humidity in dark green, each point
+// labelled with its slot's date and time. The curves read the store's columns in
+// place and make a label only when asked; their summaries are made here, two at a
+// time, so that showing the curves takes no more memory and cannot fail.
+struct CurvePoints {
+    chart::SharedPoints temperature;
+    chart::SharedPoints humidity;
+};
+
+// Every stored record, in slot order.
+CurvePoints pointsOfAllRecords(const SharedStore& store, const std::string& timeSeparator);
+// The given slots, in the given order.
+CurvePoints pointsOfSlots(const SharedStore& store, const SharedSlots& chosenSlots,
+                          const std::string& timeSeparator);
+void showCurves(CurvePoints points, chart::LineSeries& temperature, chart::LineSeries& humidity);
+
 void plotAllRecords(const SharedStore& store, chart::LineSeries& temperature,
                     chart::LineSeries& humidity, const std::string& timeSeparator);
-
-// Shows the given slots, in the given order, the same way.
 void plotSlots(const SharedStore& store, const SharedSlots& chosenSlots,
                chart::LineSeries& temperature, chart::LineSeries& humidity,
                const std::string& timeSeparator);

@@ -13,6 +13,7 @@
 #include "data/FileName.h"
 #include "data/GroupFilter.h"
 #include "data/GroupText.h"
+#include "data/MemoryBudget.h"
 #include "ui/controls/ProgressSteps.h"
 
 namespace app {
@@ -98,32 +99,66 @@ void TForm1::BitBtn1Click() {
     }
 }
 
+// Everything a completed load shows, made before the first visible change.
+struct TForm1::PreparedLoad {
+    std::string fileName;
+    SharedStore store;
+    std::shared_ptr<const std::vector<std::uint8_t>> groups;
+    std::vector<std::string> titleLines;
+    CurvePoints curves;
+    QString count, start, end;
+};
+
 void TForm1::loadFile(const QString& path) {
     const std::string filePath = QFile::encodeName(path).toStdString();
     const std::string timeSeparator = timeSeparatorOf(QLocale());
     data::DtsFileSource source(filePath);
     const std::int32_t records = data::wholeRecordCount(source);
+    // A file that cannot fit is refused before anything is allocated for it.
+    data::requireMemoryForRecords(static_cast<std::uint64_t>(records));
     data::LoadedFile file;
     {
         GaugeShownDuringPass gauge(*Gauge1, records);
+        BeforeLoadAllocation();
         file = data::readDtsRecords(source, records,
                                     [&gauge](std::int32_t read) { gauge.step(read); });
     }
-    // Everything was read and can be shown; from here on nothing fails but memory.
+    showLoad(prepareLoad(std::move(file), filePath, timeSeparator));
+}
+
+TForm1::PreparedLoad TForm1::prepareLoad(data::LoadedFile file, const std::string& filePath,
+                                         const std::string& timeSeparator) {
+    PreparedLoad load;
+    BeforeLoadAllocation();
+    load.fileName = data::fileNamePart(filePath);
+    load.titleLines = data::commaTextLines(load.fileName);
+    BeforeLoadAllocation();
+    load.groups = std::make_shared<const std::vector<std::uint8_t>>(std::move(file.groupChanges));
+    load.store = std::make_shared<const data::MeasurementStore>(std::move(file.store));
+    BeforeLoadAllocation();
+    load.curves = pointsOfAllRecords(load.store, timeSeparator);
+    BeforeLoadAllocation();
+    load.count = recordCountText(load.store->RecordCount());
+    load.start = loadStartText(*load.store, timeSeparator);
+    load.end = loadEndText(*load.store, timeSeparator);
+    return load;
+}
+
+// The switch to a prepared load: moves alone, but for the list, which refuses
+// entries it cannot take before it changes.
+void TForm1::showLoad(PreparedLoad load) {
     // The list makes each entry's text when it shows it, from a byte per entry.
-    auto groups = std::make_shared<const std::vector<std::uint8_t>>(std::move(file.groupChanges));
+    const auto groups = load.groups;
     ComboBox1->replaceEntries(static_cast<int>(groups->size()), [groups](int index) {
         return QString::fromStdString(data::GroupText((*groups)[index]));
     });
-    measurements_.LoadedFileName = data::fileNamePart(filePath);
-    measurements_.MeasurementStore =
-        std::make_shared<const data::MeasurementStore>(std::move(file.store));
-    const data::MeasurementStore& store = *measurements_.MeasurementStore;
-    Chart1->setTitleLines(data::commaTextLines(measurements_.LoadedFileName));
-    plotAllRecords(measurements_.MeasurementStore, *Series1, *Series2, timeSeparator);
-    Label1->setCaption(recordCountText(store.RecordCount()));
-    Label2->setCaption(loadStartText(store, timeSeparator));
-    Label3->setCaption(loadEndText(store, timeSeparator));
+    measurements_.LoadedFileName = std::move(load.fileName);
+    measurements_.MeasurementStore = std::move(load.store);
+    Chart1->setTitleLines(std::move(load.titleLines));
+    showCurves(std::move(load.curves), *Series1, *Series2);
+    Label1->setCaption(load.count);
+    Label2->setCaption(load.start);
+    Label3->setCaption(load.end);
 }
 
 void TForm1::OpenDialog1TypeChange() {}
@@ -136,7 +171,8 @@ void TForm1::ComboBox1Change() {
     const auto chosen = std::make_shared<const std::vector<std::int32_t>>(
         data::slotsOfGroup(store, text, [&gauge](std::int32_t slot) { gauge.step(slot); }));
     const std::vector<std::int32_t>& matches = *chosen;
-    plotSlots(measurements_.MeasurementStore, chosen, *Series1, *Series2, timeSeparator);
+    showCurves(pointsOfSlots(measurements_.MeasurementStore, chosen, timeSeparator), *Series1,
+               *Series2);
     if (!matches.empty()) {
         Label2->setCaption(filterStartText(store, matches.front(), timeSeparator));
         Label3->setCaption(filterEndText(store, matches.back(), timeSeparator));

@@ -12,7 +12,12 @@
 #include <QFrame>
 #include <QWidget>
 
+#include <functional>
+#include <string>
+
 #include "app/ProgramState.h"
+#include "app/RecordPlot.h"
+#include "data/DtsLoader.h"
 #include "ui/chart/ChartWidget.h"
 #include "ui/chart/LineSeries.h"
 #include "ui/controls/Buttons.h"
@@ -63,14 +68,23 @@ public:
     void SpeedButton3Click();
 
     // The part of "Load" after its dialog: reads the file and, only when all of it
-    // was read, shows it. On failure nothing changes.
+    // was read and everything it needs is made, shows it. On failure, running out
+    // of memory included, nothing changes.
     void loadFile(const QString& path);
+
+    // Called before each step of a load that takes memory; tests make it fail the
+    // way running out of memory fails.
+    std::function<void()> BeforeLoadAllocation = [] {};
 
 protected:
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    struct PreparedLoad;
+    PreparedLoad prepareLoad(data::LoadedFile file, const std::string& filePath,
+                             const std::string& timeSeparator);
+    void showLoad(PreparedLoad load);
     void createComponents();
     void bindEvents();
     template <typename Handler>

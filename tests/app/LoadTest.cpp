@@ -167,6 +167,39 @@ private slots:
         QCOMPARE(s.title, std::vector<std::string>{"short.dts"});
     }
 
+    // Running out of memory at any step of a load leaves the window as it was: the
+    // title, the file name, the store, the list, both curves and the labels.
+    void aLoadOutOfMemoryAtAnyStepChangesNothing() {
+        ViewerWindow w;
+        FileFolder files;
+        loadThroughDialog(w, files.writeRecords("old.dts", fiveReadings()));
+        const ShownState before = stateOf(w);
+        const QString next = files.writeRecords(
+            "new file.dts", std::vector<data::DtsRecord>(40, reading(30, 70, 9, 38090)));
+        int steps = 0;
+        w.form.BeforeLoadAllocation = [&] { ++steps; };
+        app::runGuarded([&] { w.form.loadFile(next); });
+        w.form.BeforeLoadAllocation = [] {};
+        const ShownState after = stateOf(w);
+        QCOMPARE(after.recordCount, 40);
+        QVERIFY2(steps >= 4, qPrintable(QString::number(steps)));
+        for (int failing = 0; failing < steps; ++failing) {
+            loadThroughDialog(w, files.path("old.dts"));
+            QVERIFY(stateOf(w) == before);
+            int step = 0;
+            w.form.BeforeLoadAllocation = [&] {
+                if (step++ == failing) {
+                    throw std::bad_alloc();
+                }
+            };
+            const MessageBoxCloser box;
+            app::runGuarded([&] { w.form.loadFile(next); });
+            w.form.BeforeLoadAllocation = [] {};
+            QCOMPARE(box.shown().text, QString("Out of memory."));
+            QVERIFY2(stateOf(w) == before, qPrintable(QString("failing at step %1").arg(failing)));
+        }
+    }
+
     void failedLoadsChangeNothing_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("message");

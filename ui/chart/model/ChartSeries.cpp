@@ -43,17 +43,14 @@ void ChartSeries::add(double value, std::string_view label, Rgb colour) {
     pointsChanged();
 }
 
-void ChartSeries::show(SharedPoints points) {
+void ChartSeries::show(SharedPoints points) noexcept {
     clear();
-    ownValues_.shrink_to_fit();
-    ownLabels_ = LabelPool();
+    std::vector<double>().swap(ownValues_);  // gives the memory back, taking none
     owner_ = std::move(points.owner);
     values_ = points.values;
     sharedLabels_ = std::move(points.labels);
-    if (!values_.empty()) {
-        colourRuns_.push_back(ColourRun{0, points.colour});
-    }
-    pointsChanged();
+    sharedColour_ = points.colour;
+    summary_ = std::move(points.summary);
 }
 
 std::string ChartSeries::label(std::size_t index) const {
@@ -64,6 +61,9 @@ std::string ChartSeries::label(std::size_t index) const {
 }
 
 Rgb ChartSeries::pointColour(std::size_t index) const {
+    if (owner_) {
+        return sharedColour_;
+    }
     if (colourRuns_.size() == 1) {
         return colourRuns_.front().colour;
     }
@@ -73,11 +73,15 @@ Rgb ChartSeries::pointColour(std::size_t index) const {
     return std::prev(run)->colour;
 }
 
-const ChartSeries::Summary& ChartSeries::summary() const {
+std::shared_ptr<const SeriesSummary> SeriesSummary::of(const ValueView& values) {
+    auto summary = std::make_shared<SeriesSummary>();
+    summary->extremes = MinMaxPyramid(values, &summary->nonFinite);
+    return summary;
+}
+
+const SeriesSummary& ChartSeries::summary() const {
     if (!summary_) {
-        auto summary = std::make_unique<Summary>();
-        summary->extremes = MinMaxPyramid(values_, &summary->nonFinite);
-        summary_ = std::move(summary);
+        summary_ = SeriesSummary::of(values_);
     }
     return *summary_;
 }

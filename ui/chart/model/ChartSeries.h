@@ -40,14 +40,25 @@ struct LabelSource {
     std::string shape;
 };
 
+// What a series derives from its values: their extremes over any run, and where
+// the values that are not finite stand.
+struct SeriesSummary {
+    MinMaxPyramid extremes;
+    std::vector<std::size_t> nonFinite;
+
+    static std::shared_ptr<const SeriesSummary> of(const ValueView& values);
+};
+
 // Points kept elsewhere, shown without a copy: their values through a view, one
 // colour for all, and labels made on request. The owner keeps what the view reads
-// alive for as long as the series shows it.
+// alive for as long as the series shows it. A summary made beforehand spares the
+// first paint making it.
 struct SharedPoints {
     std::shared_ptr<const void> owner;
     ValueView values;
     Rgb colour;
     LabelSource labels;
+    std::shared_ptr<const SeriesSummary> summary;
 };
 
 // One line series: points in order, point i at X = i, each with a value, a label
@@ -68,8 +79,9 @@ public:
     void clear();
     void reserve(std::size_t points);
     void add(double value, std::string_view label, Rgb colour);
-    // Shows shared points in place of any before.
-    void show(SharedPoints points);
+    // Shows shared points in place of any before; takes no memory of its own, so
+    // that it cannot fail.
+    void show(SharedPoints points) noexcept;
 
     std::size_t size() const { return values_.size(); }
     bool empty() const { return values_.empty(); }
@@ -84,7 +96,7 @@ public:
 
     // True when every point has the same colour, so that a whole run of segments can
     // be drawn as one.
-    bool hasUniformColour() const { return colourRuns_.size() <= 1; }
+    bool hasUniformColour() const { return owner_ || colourRuns_.size() <= 1; }
     // The indices of the values that are not finite, ascending.
     const std::vector<std::size_t>& nonFiniteIndices() const { return summary().nonFinite; }
     // Extremes of any run of values.
@@ -102,11 +114,7 @@ private:
         std::size_t first;
         Rgb colour;
     };
-    struct Summary {
-        MinMaxPyramid extremes;
-        std::vector<std::size_t> nonFinite;
-    };
-    const Summary& summary() const;
+    const SeriesSummary& summary() const;
     void pointsChanged();
 
     std::string title_;
@@ -121,8 +129,9 @@ private:
     // Shared points.
     std::shared_ptr<const void> owner_;
     LabelSource sharedLabels_;
+    Rgb sharedColour_;
 
-    mutable std::unique_ptr<Summary> summary_;
+    mutable std::shared_ptr<const SeriesSummary> summary_;
     mutable std::string narrowestLabelFont_;
     mutable double narrowestLabelWidth_ = -1.0;
 };
