@@ -19,7 +19,8 @@ struct LoadedFile {
     std::vector<std::uint8_t> groupChanges;
 };
 
-// Called with the number of records read so far, after each record.
+// Called with the number of records read so far: at least every half percent of
+// them and after the last one, so that a gauge misses no whole percentage.
 using LoadProgress = std::function<void(std::int32_t recordsRead)>;
 
 // The number of whole records in the source; trailing bytes of a partial record

@@ -21,17 +21,20 @@ std::optional<std::uint8_t> groupNamedBy(std::string_view text) {
 
 std::vector<std::int32_t> slotsOfGroup(const MeasurementStore& store, std::string_view text,
                                        const SlotProgress& progress) {
-    std::vector<std::int32_t> slots;
+    std::vector<std::int32_t> chosen;
     const std::optional<std::uint8_t> group = groupNamedBy(text);
-    for (std::int32_t slot = 1; slot <= store.RecordCount(); ++slot) {
-        if (progress) {
+    const std::int32_t count = store.RecordCount();
+    const std::uint8_t* groups = store.GroupColumn();
+    const std::int32_t stride = progressStride(count);
+    for (std::int32_t slot = 1; slot <= count; ++slot) {
+        if (progress && (slot % stride == 0 || slot == count)) {
             progress(slot);
         }
-        if (group && store.Group(slot) == *group) {
-            slots.push_back(slot);
+        if (group && groups[slot] == *group) {
+            chosen.push_back(slot);
         }
     }
-    return slots;
+    return chosen;
 }
 
 }  // namespace data

@@ -14,7 +14,9 @@ namespace data {
 // Any other text (a blank, a missing leading zero, a partly typed number) names none.
 std::optional<std::uint8_t> groupNamedBy(std::string_view text);
 
-// Called with each slot the filter has looked at.
+// Called with the slots the filter has looked at so far: at least every half
+// percent of the pass and at its last slot, so that a gauge misses no whole
+// percentage.
 using SlotProgress = std::function<void(std::int32_t slot)>;
 
 // The slots 1 to RecordCount whose GroupText equals the text, in file order. The

@@ -8,6 +8,12 @@
 
 namespace data {
 
+// How often a pass over this many records reports its progress: every half
+// percent of them, and at least every record of a short pass.
+inline std::int32_t progressStride(std::int32_t records) {
+    return records >= 400 ? records / 200 : 1;
+}
+
 // The records of one DTS file as five parallel columns. Slot 0 holds zeros and is
 // never loaded; the file's record k (counted from 0) sits in slot k + 1, so slots 1
 // to RecordCount() are the file in file order. The columns grow as records are
@@ -31,6 +37,7 @@ public:
     // The columns themselves, indexed by slot, for views that read them in place.
     const double* TemperatureColumn() const { return temperature_.data(); }
     const double* HumidityColumn() const { return humidity_.data(); }
+    const std::uint8_t* GroupColumn() const { return group_.data(); }
 
 private:
     std::size_t index(std::int32_t slot) const;

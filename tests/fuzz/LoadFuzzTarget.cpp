@@ -99,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::int32_t records = data::wholeRecordCount(source);
         std::int32_t reported = 0;
         const data::LoadedFile file = data::readDtsRecords(source, records, [&](std::int32_t read) {
-            FUZZ_CHECK(read == reported + 1);
+            FUZZ_CHECK(read > reported && read - reported <= data::progressStride(records));
             reported = read;
         });
         FUZZ_CHECK(reported == records && file.store.RecordCount() == records);
