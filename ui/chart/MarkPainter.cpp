@@ -60,31 +60,6 @@ struct MarkText {
     }
 };
 
-// The colour of one pixel of a mark, as drawing its line, box, frame and text in
-// that order leaves it: every pixel of a mark is its own, whatever lay beneath.
-QRgb markPixel(const PlacedMark& mark, const MarkText& text, int x, int y) {
-    if (!text.inside.contains(x, y)) {
-        return 0xff000000u;  // the line or the frame
-    }
-    QRgb colour = MarkBackground.rgb();
-    if (y < text.top || y >= text.bottom) {
-        return colour;
-    }
-    for (std::size_t k = 0; k < text.count; ++k) {
-        const QImage& glyph = text.glyphs.glyph(mark.text[k]);
-        const int gx = x - text.lefts[k];
-        const int gy = y - text.top;
-        if (gx < 0 || gy < 0 || gx >= glyph.width() || gy >= glyph.height()) {
-            continue;
-        }
-        const QRgb over = reinterpret_cast<const QRgb*>(glyph.constScanLine(gy))[gx];
-        if (qAlpha(over) != 0) {
-            colour = over + PixelWriter::byteMultiplied(colour, 255 - qAlpha(over));
-        }
-    }
-    return colour;
-}
-
 // Draws a whole mark over what is there.
 void drawMark(const PaintContext& context, const PlacedMark& mark, int arrow,
               const GlyphAtlas* glyphs) {
@@ -115,13 +90,41 @@ void drawUncoveredPart(const PaintContext& context, const PlacedMark& mark, cons
                        const GlyphAtlas& glyphs, const CoverageMask& covered) {
     const MarkText text(glyphs, context, mark);
     PixelWriter& pixels = context.pixels;
-    for (const PixelRect& part : {line, mark.box}) {
-        covered.forEachUncovered(part, [&](int y, int from, int to) {
-            for (int x = from; x < to; ++x) {
-                pixels.put(x, y, markPixel(mark, text, x, y));
+    const QRect& inside = text.inside;
+    covered.forEachUncovered(
+        line, [&](int y, int from, int to) { pixels.fill(from, y, to - from, 1, Qt::black); });
+    covered.forEachUncovered(mark.box, [&](int y, int from, int to) {
+        // The frame and the line are black; inside, the background and then the
+        // glyphs that reach this row, each over what is there.
+        if (y < inside.top() || y > inside.bottom()) {
+            pixels.fill(from, y, to - from, 1, Qt::black);
+            return;
+        }
+        const int left = std::max(from, inside.left());
+        const int right = std::min(to, inside.right() + 1);
+        if (from < left) {
+            pixels.fill(from, y, left - from, 1, Qt::black);
+        }
+        if (right < to) {
+            pixels.fill(right, y, to - right, 1, Qt::black);
+        }
+        if (left >= right) {
+            return;
+        }
+        pixels.fill(left, y, right - left, 1, MarkBackground);
+        if (y < text.top || y >= text.bottom) {
+            return;
+        }
+        for (std::size_t k = 0; k < text.count; ++k) {
+            const QImage& glyph = glyphs.glyph(mark.text[k]);
+            const auto* row = reinterpret_cast<const QRgb*>(glyph.constScanLine(y - text.top));
+            const int glyphLeft = text.lefts[k];
+            for (int x = std::max(left, glyphLeft); x < std::min(right, glyphLeft + glyph.width());
+                 ++x) {
+                pixels.blendOver(x, y, row[x - glyphLeft]);
             }
-        });
-    }
+        }
+    });
 }
 
 int pixelOf(double position) {

@@ -30,14 +30,16 @@ public:
     // top-left corner at (left, top), only inside the clip: blended as the painter
     // blends it.
     void blend(int left, int top, const QImage& image, const QRect& clip);
-    // Writes one pixel straight into the image; only where pixels are written
-    // directly.
+    // Whether pixels are written straight into the image.
     bool writesDirectly() const { return image_ != nullptr; }
-    void put(int x, int y, QRgb colour) {
+    // One premultiplied pixel over the one there, as blend() lays it; only where
+    // pixels are written directly.
+    void blendOver(int x, int y, QRgb over) {
         const QPoint at(x + offsetX_, y + offsetY_);
-        if (writable_.contains(at)) {
-            reinterpret_cast<QRgb*>(const_cast<uchar*>(image_->constBits()) +
-                                    at.y() * image_->bytesPerLine())[at.x()] = colour;
+        if (qAlpha(over) != 0 && writable_.contains(at)) {
+            QRgb& pixel = reinterpret_cast<QRgb*>(const_cast<uchar*>(image_->constBits()) +
+                                                  at.y() * image_->bytesPerLine())[at.x()];
+            pixel = over + byteMultiplied(pixel, 255 - qAlpha(over));
         }
     }
     // x * a / 255 for each byte of a pixel, rounded as the painter rounds it.
