@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <random>
 
@@ -51,6 +52,39 @@ TEST(MinMaxPyramidTest, AnEmptyOrReversedRunHasNoValues) {
     EXPECT_FALSE(pyramid.over(values, 2, 1).any);
     EXPECT_FALSE(pyramid.over(values, 0, 3).any);
     EXPECT_FALSE(chart::MinMaxPyramid().over({}, 0, 0).any);
+}
+
+// Values in a row take the quick path; the same values picked by positions take
+// the plain one. Both give the same extremes and the same gaps.
+TEST(MinMaxPyramidTest, ValuesInARowAndPickedByPositionsAgree) {
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> value(-1e6, 1e6);
+    std::vector<double> column(1001);
+    std::vector<std::int32_t> positions;
+    for (std::size_t i = 0; i < column.size(); ++i) {
+        const double v = value(random);
+        column[i] = v > 9.9e5    ? std::numeric_limits<double>::infinity()
+                    : v < -9.9e5 ? std::numeric_limits<double>::quiet_NaN()
+                                 : v;
+        positions.push_back(static_cast<std::int32_t>(i));
+    }
+    std::vector<std::size_t> inRowGaps;
+    std::vector<std::size_t> pickedGaps;
+    const chart::ValueView inRow(column.data(), std::size_t{0}, column.size());
+    const chart::ValueView picked(column.data(), positions.data(), positions.size());
+    const chart::MinMaxPyramid quick(inRow, &inRowGaps);
+    const chart::MinMaxPyramid plain(picked, &pickedGaps);
+    EXPECT_EQ(inRowGaps, pickedGaps);
+    EXPECT_FALSE(inRowGaps.empty());
+    for (std::size_t first = 0; first < column.size(); first += 37) {
+        for (std::size_t last = first; last < column.size(); last += 53) {
+            const auto a = quick.over(inRow, first, last);
+            const auto b = plain.over(picked, first, last);
+            ASSERT_EQ(a.any, b.any);
+            ASSERT_EQ(a.minimum, b.minimum);
+            ASSERT_EQ(a.maximum, b.maximum);
+        }
+    }
 }
 
 }  // namespace

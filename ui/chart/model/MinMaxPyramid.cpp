@@ -25,9 +25,28 @@ MinMaxPyramid::MinMaxPyramid(const ValueView& values, std::vector<std::size_t>* 
     Level first;
     first.minimum.reserve((count + Fan - 1) / Fan);
     first.maximum.reserve(first.minimum.capacity());
+    const double* inRow = values.contiguous();
     for (std::size_t block = 0; block < count; block += Fan) {
         double low = NoMinimum;
         double high = NoMaximum;
+        if (inRow && block + Fan <= count) {
+            // A whole block in a row: finite values need no test one by one; x - x
+            // is 0 for them and not a number for the others.
+            double notFinite = 0.0;
+            for (std::size_t i = block; i < block + Fan; ++i) {
+                const double value = inRow[i];
+                low = value < low ? value : low;
+                high = value > high ? value : high;
+                notFinite += value - value;
+            }
+            if (notFinite == 0.0) {
+                first.minimum.push_back(low);
+                first.maximum.push_back(high);
+                continue;
+            }
+            low = NoMinimum;
+            high = NoMaximum;
+        }
         for (std::size_t i = block; i < std::min(count, block + Fan); ++i) {
             const double value = values[i];
             if (std::isfinite(value)) {

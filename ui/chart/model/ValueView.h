@@ -25,6 +25,8 @@ public:
     std::size_t size() const { return count_; }
     bool empty() const { return count_ == 0; }
     double operator[](std::size_t index) const { return column_[positionOf(index)]; }
+    // The values one after another in memory, when they are so; null otherwise.
+    const double* contiguous() const { return positions_ ? nullptr : column_ + first_; }
     // Where the point at an index stands in the column.
     std::size_t positionOf(std::size_t index) const {
         return positions_ ? static_cast<std::size_t>(positions_[index]) : first_ + index;
