@@ -39,9 +39,39 @@ void BM_FilterNoMatchAndPaint(benchmark::State& state) {
     runFilter(state, QStringLiteral("00"));
 }
 
+// The first opening of the group selector's list after a load whose group changes
+// at every record: one entry per record.
+void BM_OpenGroupListFirstTime(benchmark::State& state) {
+    const auto entries = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        app::LoadedMeasurements measurements;
+        app::TForm1 form(measurements);
+        form.resize(1280, 800);
+        form.show();
+        while (!form.windowHandle()->isExposed()) {
+            QCoreApplication::processEvents();
+        }
+        form.ComboBox1->replaceEntries(
+            entries, [](int index) { return QString::number(1000 + index % 250).mid(1); });
+        state.ResumeTiming();
+        form.ComboBox1->showPopup();
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        form.ComboBox1->hidePopup();
+        state.ResumeTiming();
+    }
+}
+
 }  // namespace
 
 void registerFilterBenchmarks(const Sizes& sizes) {
+    auto* list =
+        benchmark::RegisterBenchmark("BM_OpenGroupListFirstTime", BM_OpenGroupListFirstTime);
+    list->Arg(sizes.smoke ? 2'000 : 2'000'000)->Unit(benchmark::kMillisecond);
+    if (sizes.smoke) {
+        list->Iterations(1);
+    }
     for (std::int64_t records : sizes.records) {
         for (auto* filter :
              {benchmark::RegisterBenchmark("BM_FilterOneGroupAndPaint", BM_FilterOneGroupAndPaint),
