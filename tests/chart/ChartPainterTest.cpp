@@ -319,7 +319,7 @@ private slots:
     }
 
     // Labels of huge values take the exponent form, so the value axis's column stays
-    // narrow and the plot keeps its width at the designed size.
+    // narrow and the plot keeps its width at the window's first size.
     void hugeValuesLeaveThePlotItsWidth_data() {
         QTest::addColumn<double>("largest");
         QTest::newRow("ordinary") << 100.0;
