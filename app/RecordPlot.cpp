@@ -69,17 +69,6 @@ void showCurves(CurvePoints points, chart::LineSeries& temperature, chart::LineS
     humidity.Show(std::move(points.humidity));
 }
 
-void plotAllRecords(const SharedStore& store, chart::LineSeries& temperature,
-                    chart::LineSeries& humidity, const std::string& timeSeparator) {
-    showCurves(pointsOfAllRecords(store, timeSeparator), temperature, humidity);
-}
-
-void plotSlots(const SharedStore& store, const SharedSlots& chosenSlots,
-               chart::LineSeries& temperature, chart::LineSeries& humidity,
-               const std::string& timeSeparator) {
-    showCurves(pointsOfSlots(store, chosenSlots, timeSeparator), temperature, humidity);
-}
-
 void copySlots(const data::MeasurementStore& store, const std::vector<std::int32_t>& chosenSlots,
                chart::LineSeries& temperature, chart::LineSeries& humidity,
                std::string_view timeSeparator) {

@@ -34,12 +34,6 @@ CurvePoints pointsOfSlots(const SharedStore& store, const SharedSlots& chosenSlo
                           const std::string& timeSeparator);
 void showCurves(CurvePoints points, chart::LineSeries& temperature, chart::LineSeries& humidity);
 
-void plotAllRecords(const SharedStore& store, chart::LineSeries& temperature,
-                    chart::LineSeries& humidity, const std::string& timeSeparator);
-void plotSlots(const SharedStore& store, const SharedSlots& chosenSlots,
-               chart::LineSeries& temperature, chart::LineSeries& humidity,
-               const std::string& timeSeparator);
-
 // The plain way to the same curves: every point copied with its label. Tests
 // compare the shared curves with these.
 void copySlots(const data::MeasurementStore& store, const std::vector<std::int32_t>& chosenSlots,

@@ -85,10 +85,13 @@ private slots:
         Chart shared;
         Chart copied;
         if (group.isEmpty()) {
-            app::plotAllRecords(store, *shared.temperature, *shared.humidity, ":");
+            app::showCurves(app::pointsOfAllRecords(store, ":"), *shared.temperature,
+                            *shared.humidity);
         } else {
-            app::plotSlots(store, std::make_shared<const std::vector<std::int32_t>>(chosen),
-                           *shared.temperature, *shared.humidity, ":");
+            app::showCurves(
+                app::pointsOfSlots(store, std::make_shared<const std::vector<std::int32_t>>(chosen),
+                                   ":"),
+                *shared.temperature, *shared.humidity);
         }
         app::copySlots(*store, chosen, *copied.temperature, *copied.humidity, ":");
 
@@ -133,7 +136,8 @@ private slots:
         {
             const app::SharedStore store = loggerStore();
             watched = store;
-            app::plotAllRecords(store, *chart.temperature, *chart.humidity, ":");
+            app::showCurves(app::pointsOfAllRecords(store, ":"), *chart.temperature,
+                            *chart.humidity);
         }
         QVERIFY(!watched.expired());
         QCOMPARE(chart.temperature->points().label(0), std::string("02.03.2026 [00:00:00]"));

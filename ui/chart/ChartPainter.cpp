@@ -18,7 +18,6 @@ const QColor SideWallColour(224, 224, 224);
 
 ChartGeometry ChartPainter::geometry(QSize size, const ChartModel& model,
                                      const ChartStyle& style) const {
-    model.prepareSeries();
     const TextWidths widths(style.font);
     const double lineHeight = widths.lineHeight();
     const AxisRange leftRange = model.leftRange();

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include <thread>
-#include <vector>
 
 namespace chart {
 
@@ -24,30 +22,6 @@ bool ChartModel::setMaxPointsPerPage(int points) {
     const bool changed = points != maxPointsPerPage_;
     maxPointsPerPage_ = points;
     return changed;
-}
-
-void ChartModel::prepareSeries() const {
-    // Below this a thread costs more than it saves.
-    constexpr std::size_t PointsWorthAThread = 200'000;
-    std::vector<std::thread> helpers;
-    std::vector<const ChartSeries*> here;
-    for (std::size_t i = 0; i < series_.size(); ++i) {
-        const ChartSeries* series = &series_[i];
-        if (series->prepared()) {
-            continue;
-        }
-        if (i > 0 && series->size() >= PointsWorthAThread) {
-            helpers.emplace_back([series] { series->prepare(); });
-        } else {
-            here.push_back(series);
-        }
-    }
-    for (const ChartSeries* series : here) {
-        series->prepare();
-    }
-    for (std::thread& helper : helpers) {
-        helper.join();
-    }
 }
 
 std::size_t ChartModel::pointCount() const {

@@ -83,10 +83,6 @@ public:
     AxisRange bottomRange() const { return axes_.BottomAxis.resolve(automaticBottomRange()); }
     AxisRange leftRange() const { return axes_.LeftAxis.resolve(automaticLeftRange()); }
 
-    // Works out what every series derives from its values, the long ones side by
-    // side on their own threads, before a paint needs it.
-    void prepareSeries() const;
-
     // The number of points of the longest series.
     std::size_t pointCount() const;
     // The series whose labels the bottom axis shows at a point index: the first

@@ -101,10 +101,6 @@ public:
     const std::vector<std::size_t>& nonFiniteIndices() const { return summary().nonFinite; }
     // Extremes of any run of values.
     const MinMaxPyramid& extremes() const { return summary().extremes; }
-    // Works out what the series derives from its values now, if not done yet; safe
-    // to run for different series at the same time.
-    void prepare() const { summary(); }
-    bool prepared() const { return summary_ != nullptr; }
     // No label is narrower: the narrowest own label, measured once per filling and
     // font, or the shape of shared labels.
     double narrowestLabelWidth(const TextMeasure& measure) const;
