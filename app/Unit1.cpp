@@ -14,7 +14,6 @@
 #include "data/GroupFilter.h"
 #include "data/GroupText.h"
 #include "data/MemoryBudget.h"
-#include "ui/controls/ProgressSteps.h"
 
 namespace app {
 namespace {
@@ -23,12 +22,10 @@ namespace {
 constexpr int PointsPerPageStep = 10;
 
 // Shows the gauge over a pass of `total` steps and hides it again however the pass
-// ends. The pass reports every step; the gauge is set only where that can change
-// what it shows.
+// ends.
 class GaugeShownDuringPass {
 public:
-    GaugeShownDuringPass(controls::Gauge& gauge, std::int32_t total)
-        : gauge_(gauge), steps_(total) {
+    GaugeShownDuringPass(controls::Gauge& gauge, std::int32_t total) : gauge_(gauge) {
         gauge_.setMaxValue(total);
         gauge_.setMinValue(0);
         gauge_.show();
@@ -37,15 +34,10 @@ public:
     GaugeShownDuringPass(const GaugeShownDuringPass&) = delete;
     GaugeShownDuringPass& operator=(const GaugeShownDuringPass&) = delete;
 
-    void step(std::int32_t progress) {
-        if (steps_.due(progress)) {
-            gauge_.setProgress(progress);
-        }
-    }
+    void step(std::int32_t progress) { gauge_.setProgress(progress); }
 
 private:
     controls::Gauge& gauge_;
-    controls::ProgressSteps steps_;
 };
 
 }  // namespace

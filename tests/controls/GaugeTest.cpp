@@ -2,8 +2,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "data/GroupFilter.h"
 #include "ui/controls/Gauge.h"
-#include "ui/controls/ProgressSteps.h"
 
 using controls::GaugeRange;
 
@@ -22,8 +22,9 @@ protected:
 class GaugeTest : public QObject {
     Q_OBJECT
 private slots:
-    // Setting only the due values of a pass draws what setting every value draws.
-    void dueStepsDrawWhatEveryStepDraws_data() {
+    // The group filter reports its progress every half percent; a gauge set from
+    // those reports draws what a gauge set at every slot draws.
+    void halfPercentReportsDrawWhatEveryStepDraws_data() {
         QTest::addColumn<int>("total");
         QTest::addColumn<int>("startProgress");  // where the bar stood before the pass
         for (int total : {0, 1, 3, 7, 99, 100, 101, 999, 1000, 1001, 65'535, 1'000'003}) {
@@ -32,7 +33,7 @@ private slots:
         QTest::addRow("from 0") << 1000 << 0;
         QTest::addRow("from the end") << 1000 << 1000;
     }
-    void dueStepsDrawWhatEveryStepDraws() {
+    void halfPercentReportsDrawWhatEveryStepDraws() {
         QFETCH(int, total);
         QFETCH(int, startProgress);
         auto freshRange = [&] {
@@ -45,16 +46,22 @@ private slots:
         };
         GaugeRange every = freshRange();
         GaugeRange throttled = freshRange();
-        controls::ProgressSteps steps(total);
         std::vector<int> drawnEvery, drawnThrottled;
         for (int progress = 1; progress <= total; ++progress) {
             if (every.setProgress(progress)) {
                 drawnEvery.push_back(every.percent());
             }
-            if (steps.due(progress) && throttled.setProgress(progress)) {
+        }
+        data::MeasurementStore store;
+        store.reserve(static_cast<std::size_t>(total));
+        for (int i = 0; i < total; ++i) {
+            store.append(data::DtsRecord{});
+        }
+        data::slotsOfGroup(store, "000", [&](std::int32_t slot) {
+            if (throttled.setProgress(slot)) {
                 drawnThrottled.push_back(throttled.percent());
             }
-        }
+        });
         QCOMPARE(drawnThrottled, drawnEvery);
         QCOMPARE(throttled.percent(), every.percent());
     }
