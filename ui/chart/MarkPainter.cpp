@@ -164,10 +164,7 @@ struct MarkShape {
         if (!asciiSeparators || !(magnitude < ExponentFormFrom)) {
             return boxWidth(longestValueText(magnitude) * widestCharacter) + 2;
         }
-        int digits = 1;
-        for (double limit = 10.0; digits < 16 && !(magnitude + 0.001 < limit); limit *= 10.0) {
-            ++digits;
-        }
+        const int digits = mostWholeDigits(magnitude);
         const double text = (negative ? minusWidth : 0.0) + (digits + 3) * widestDigit +
                             (digits - 1) / 3 * groupingWidth + decimalWidth;
         return boxWidth(text);

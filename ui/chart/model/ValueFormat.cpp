@@ -60,15 +60,20 @@ std::string exponentForm(double magnitude, bool negative, const NumberSeparators
 
 }  // namespace
 
-int longestValueText(double magnitude) {
-    constexpr int Sign = 1;
-    constexpr int Decimals = 1 + 3;  // the separator and three digits
-    // Rounding to three decimals may carry into one more digit; from 1e15 on the
-    // exponent form is shorter than the longest fixed form below it.
+int mostWholeDigits(double magnitude) {
+    // Rounding to three decimals may carry into one more digit.
     int digits = 1;
     for (double limit = 10.0; digits < 16 && !(magnitude + 0.001 < limit); limit *= 10.0) {
         ++digits;
     }
+    return digits;
+}
+
+int longestValueText(double magnitude) {
+    constexpr int Sign = 1;
+    constexpr int Decimals = 1 + 3;  // the separator and three digits
+    // From 1e15 on the exponent form is shorter than the longest fixed form below.
+    const int digits = mostWholeDigits(magnitude);
     return Sign + digits + (digits - 1) / 3 + Decimals;
 }
 

@@ -25,5 +25,8 @@ inline constexpr double ExponentFormFrom = 1e15;
 // less, each separator counted as one character: a bound that costs a few
 // comparisons, for skipping marks that cannot show before their text is made.
 int longestValueText(double magnitude);
+// At most how many whole digits the fixed form writes for a value of this
+// magnitude or less: 1 to 16.
+int mostWholeDigits(double magnitude);
 
 }  // namespace chart
