@@ -7,6 +7,7 @@
 #include <QWindow>
 
 #include "BenchmarkSizes.h"
+#include "EmptyWindow.h"
 #include "LoggerFiles.h"
 #include "app/Unit1.h"
 
@@ -14,13 +15,8 @@ namespace bench {
 namespace {
 
 void runFilter(benchmark::State& state, const QString& text) {
-    app::LoadedMeasurements measurements;
-    app::TForm1 form(measurements);
-    form.resize(1280, 800);
-    form.show();
-    while (!form.windowHandle()->isExposed()) {
-        QCoreApplication::processEvents();
-    }
+    EmptyWindow window;
+    app::TForm1& form = window.form;
     form.loadFile(QString::fromStdString(loggerFile(state.range(0))));
     form.ComboBox1->setText(text);
     for (auto _ : state) {
@@ -45,13 +41,8 @@ void BM_OpenGroupListFirstTime(benchmark::State& state) {
     const auto entries = static_cast<int>(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
-        app::LoadedMeasurements measurements;
-        app::TForm1 form(measurements);
-        form.resize(1280, 800);
-        form.show();
-        while (!form.windowHandle()->isExposed()) {
-            QCoreApplication::processEvents();
-        }
+        EmptyWindow window;
+        app::TForm1& form = window.form;
         form.ComboBox1->replaceEntries(
             entries, [](int index) { return QString::number(1000 + index % 250).mid(1); });
         state.ResumeTiming();

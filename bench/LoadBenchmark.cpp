@@ -6,12 +6,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <QCoreApplication>
-#include <QWindow>
 #include <chrono>
 #include <cstring>
 
 #include "BenchmarkSizes.h"
+#include "EmptyWindow.h"
 #include "LoggerFiles.h"
 #include "ResidentMemory.h"
 #include "app/Unit1.h"
@@ -62,20 +61,6 @@ double secondsOf(Work work) {
     work();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
-
-// A fresh, shown, painted window of 1280 x 800 with nothing loaded.
-struct EmptyWindow {
-    app::LoadedMeasurements measurements;
-    app::TForm1 form{measurements};
-    EmptyWindow() {
-        form.resize(1280, 800);
-        form.show();
-        while (!form.windowHandle()->isExposed()) {
-            QCoreApplication::processEvents();
-        }
-        form.repaint();
-    }
-};
 
 struct LoadFigures {
     double seconds = 0;

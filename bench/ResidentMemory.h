@@ -8,21 +8,13 @@
 #include <fstream>
 #include <string>
 
+#include "data/MemoryBudget.h"
+
 namespace bench {
 
 // A field of /proc/self/status in bytes ("VmRSS", "VmHWM").
 inline std::int64_t statusBytes(const std::string& field) {
-    std::ifstream status("/proc/self/status");
-    std::string name;
-    while (status >> name) {
-        if (name == field + ":") {
-            std::int64_t kilobytes = 0;
-            status >> kilobytes;
-            return kilobytes * 1024;
-        }
-        std::getline(status, name);
-    }
-    return 0;
+    return static_cast<std::int64_t>(data::procFieldBytes("/proc/self/status", field));
 }
 
 // Returns freed memory to the system and starts a new peak from what is resident

@@ -4,17 +4,12 @@
 
 #include <algorithm>
 #include <fstream>
-#include <limits>
 #include <new>
 #include <string>
 
 namespace data {
-namespace {
 
-constexpr std::uint64_t Unknown = std::numeric_limits<std::uint64_t>::max();
-
-// A "Name:   123 kB" line of a /proc file, in bytes.
-std::uint64_t procField(const char* file, const std::string& field) {
+std::uint64_t procFieldBytes(const char* file, const std::string& field) {
     std::ifstream in(file);
     std::string name;
     while (in >> name) {
@@ -25,18 +20,16 @@ std::uint64_t procField(const char* file, const std::string& field) {
         }
         std::getline(in, name);
     }
-    return Unknown;
+    return UnknownBytes;
 }
 
-}  // namespace
-
 std::uint64_t availableMemoryBytes() {
-    std::uint64_t available = procField("/proc/meminfo", "MemAvailable");
+    std::uint64_t available = procFieldBytes("/proc/meminfo", "MemAvailable");
     rlimit limit{};
     if (getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
-        const std::uint64_t used = procField("/proc/self/status", "VmSize");
+        const std::uint64_t used = procFieldBytes("/proc/self/status", "VmSize");
         const std::uint64_t left =
-            used == Unknown || used >= limit.rlim_cur ? 0 : limit.rlim_cur - used;
+            used == UnknownBytes || used >= limit.rlim_cur ? 0 : limit.rlim_cur - used;
         available = std::min(available, left);
     }
     return available;
@@ -44,11 +37,11 @@ std::uint64_t availableMemoryBytes() {
 
 bool recordsFitInMemory(std::uint64_t records, std::uint64_t availableBytes) {
     constexpr std::uint64_t Spare = 64ULL << 20;
-    if (records > Unknown / (2 * BytesPerLoadedRecord)) {
+    if (records > UnknownBytes / (2 * BytesPerLoadedRecord)) {
         return false;
     }
     const std::uint64_t needed = records * BytesPerLoadedRecord;
-    return needed + needed / 4 + Spare <= availableBytes || availableBytes == Unknown;
+    return needed + needed / 4 + Spare <= availableBytes || availableBytes == UnknownBytes;
 }
 
 void requireMemoryForRecords(std::uint64_t records) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
+#include <string>
 
 namespace data {
 
@@ -8,6 +10,12 @@ namespace data {
 // list's byte where the group changes, and the curves' extremes (under 5 bytes for
 // both), rounded up.
 inline constexpr std::uint64_t BytesPerLoadedRecord = 40;
+
+inline constexpr std::uint64_t UnknownBytes = std::numeric_limits<std::uint64_t>::max();
+
+// A "Name:   123 kB" line of a Linux /proc file ("/proc/meminfo",
+// "/proc/self/status") in bytes; UnknownBytes when the file or the line is missing.
+std::uint64_t procFieldBytes(const char* file, const std::string& field);
 
 // The bytes this process may still take: what the system reports as available, or
 // what the process's address-space limit leaves, whichever is smaller.
