@@ -4,6 +4,7 @@
 #include <QTest>
 #include <cmath>
 #include <limits>
+#include <set>
 
 #include "ui/chart/ChartPainter.h"
 #include "ui/chart/model/LegendLayout.h"
@@ -180,6 +181,32 @@ private slots:
         QVERIFY(right - left > 30);
         QVERIFY(std::abs((x - left) - (right - x)) <= 1);
         QCOMPARE(image.pixelColor(left + 2, y - 10), QColor(255, 255, 225));
+    }
+
+    // The box's middle pixel is the point's; a box of even width has its extra pixel
+    // on the right.
+    void marksOfOddAndEvenWidthsStandExactlyOverTheirPoints() {
+        std::set<int> widthParities;
+        for (double value : {1234.5, 1.5, 22.25, 7.0, 305.125, 99.0, 4.75, 61.0}) {
+            TestChart chart;
+            chart.fill({value, value, value}, {2000, 2000, 2000});
+            chart.temperature.marks().Visible = true;
+            const QImage image = chart.image();
+            const int x = chart.columnOf(1);
+            const int bottomEdge = chart.rowOf(value) - 9;
+            int left = x;
+            int right = x;
+            while (image.pixelColor(left - 1, bottomEdge) == QColor(Qt::black)) {
+                --left;
+            }
+            while (image.pixelColor(right + 1, bottomEdge) == QColor(Qt::black)) {
+                ++right;
+            }
+            const int width = right - left + 1;
+            QCOMPARE(x - left, width / 2);
+            widthParities.insert(width % 2);
+        }
+        QCOMPARE(widthParities.size(), std::size_t{2});
     }
 
     void inThreeDimensionsEachCurveIsABandInItsDepthSlot() {

@@ -30,8 +30,9 @@ TEST(CoverageMaskTest, OnlyThePartInsideThePictureCounts) {
     EXPECT_FALSE(mask.covers({-20, -20, 11, 10}));
 }
 
-// The uncovered runs are exactly the pixels covers() calls uncovered, one by one.
-TEST(CoverageMaskTest, UncoveredRunsAreThePixelsNothingCovers) {
+// The uncovered runs are exactly the pixels covers() called uncovered, one by one,
+// and afterwards the whole rectangle is covered.
+TEST(CoverageMaskTest, UncoveredRunsAreThePixelsNothingCoveredThenAllIsCovered) {
     chart::CoverageMask mask(300, 40);
     std::uint32_t random = 7;
     auto next = [&](int below) {
@@ -44,10 +45,18 @@ TEST(CoverageMaskTest, UncoveredRunsAreThePixelsNothingCovers) {
         mask.add({left, top, left + 1 + next(90), top + 1 + next(8)});
     }
     const PixelRect asked{-7, -3, 290, 37};
+    std::vector<std::vector<bool>> expected(40, std::vector<bool>(300, false));
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 300; ++x) {
+            const bool inside = x >= 0 && x < 290 && y < 37;
+            expected[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] =
+                inside && !mask.covers({x, y, x + 1, y + 1});
+        }
+    }
     std::vector<std::vector<bool>> found(40, std::vector<bool>(300, false));
     int lastY = -1;
     int lastTo = -1;
-    mask.forEachUncovered(asked, [&](int y, int from, int to) {
+    mask.coverUncovered(asked, [&](int y, int from, int to) {
         ASSERT_LT(from, to);
         ASSERT_TRUE(y > lastY || from > lastTo);  // in order, never touching
         for (int x = from; x < to; ++x) {
@@ -56,14 +65,11 @@ TEST(CoverageMaskTest, UncoveredRunsAreThePixelsNothingCovers) {
         lastY = y;
         lastTo = to;
     });
-    for (int y = 0; y < 40; ++y) {
-        for (int x = 0; x < 300; ++x) {
-            const bool inside = x >= 0 && x < 290 && y < 37;
-            EXPECT_EQ(found[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)],
-                      inside && !mask.covers({x, y, x + 1, y + 1}))
-                << x << "," << y;
-        }
-    }
+    EXPECT_EQ(found, expected);
+    EXPECT_TRUE(mask.covers(asked));
+    int runs = 0;
+    mask.coverUncovered(asked, [&](int, int, int) { ++runs; });
+    EXPECT_EQ(runs, 0);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -50,6 +51,32 @@ TEST(ValueFormatTest, FromTenToTheFifteenthValuesTakeTheExponentForm) {
         EXPECT_EQ(chart::formatValue(value, english), text) << value;
     }
     EXPECT_EQ(chart::formatValue(largest, serbian), "1,798E+308");
+}
+
+// Marks take ordinary values' thousandths from integer arithmetic: the text must
+// be the decimal conversion's, halves and near-halves included.
+TEST(ValueFormatTest, TheQuickFormEqualsTheDecimalConversion) {
+    std::vector<double> values = {0.0005,  0.0015,   0.0625,      0.0635,      2.0625,     1.0005,
+                                  0.00049, 999.9995, 999999.9995, 999999.9994, 1e6 - 1e-9, 1e6,
+                                  1e-300,  -0.0,     -0.0004,     -0.0005,     21.4375};
+    std::uint64_t random = 12345;
+    auto next = [&] {
+        random = random * 6364136223846793005ULL + 1442695040888963407ULL;
+        return random >> 11;
+    };
+    for (int i = 0; i < 200000; ++i) {
+        // Magnitudes from 1e-4 to 1e7, and thousandths just around a half.
+        const double magnitude = std::ldexp(static_cast<double>(next()), -53) *
+                                 std::pow(10.0, static_cast<double>(next() % 12) - 4.0);
+        const double half = (std::floor(magnitude * 1000.0) + 0.5) / 1000.0;
+        const double around = std::nextafter(half, next() % 2 == 0 ? 0.0 : 2e7);
+        values.insert(values.end(), {magnitude, -magnitude, half, around});
+    }
+    for (double value : values) {
+        ASSERT_EQ(chart::formatValue(value, english),
+                  chart::formatValueByConversion(value, english))
+            << std::hexfloat << value;
+    }
 }
 
 TEST(ValueFormatTest, TheLongestTextBoundsEveryText) {

@@ -2,7 +2,8 @@
 // zoom by a percentage, rectangle zoom, scrolling, animation frames and undo, then
 // tick steps, the layout and the point-label rules at random sizes. After every
 // step each axis must be finite with its minimum at or below its maximum, and the
-// counts of ticks and labels must stay bounded.
+// counts of ticks and labels must stay bounded. Value texts must read as the
+// decimal conversion writes them.
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -57,6 +58,13 @@ chart::AxisMaps mapsOf(const chart::ChartModel& model, double width, double heig
                            chart::ScaleMap(ranges.right, height - 0.5, 0.5)};
 }
 
+// A value's text from integer thousandths is the decimal conversion's.
+void checkValueText(double value) {
+    const chart::NumberSeparators separators{",", "."};
+    FUZZ_CHECK(chart::formatValue(value, separators) ==
+               chart::formatValueByConversion(value, separators));
+}
+
 void checkTicks(chart::AxisRange range, double lengthPx, double labelHeightPx) {
     const double step = chart::valueAxisStep(range, lengthPx, labelHeightPx);
     FUZZ_CHECK(step >= 0.0 && std::isfinite(step));
@@ -67,6 +75,7 @@ void checkTicks(chart::AxisRange range, double lengthPx, double labelHeightPx) {
         FUZZ_CHECK(i == 0 || ticks[i] > ticks[i - 1]);
         // Each label stays short whatever the value: -999,999,999,999,999.999 at most.
         FUZZ_CHECK(chart::formatValue(ticks[i], {",", "."}).size() <= 24);
+        checkValueText(ticks[i]);
     }
 }
 
@@ -120,7 +129,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     chart::ChartSeries& humidity = model.addSeries("h", Red);
     const int points = input.integerIn(0, 64);
     for (int i = 0; i < points; ++i) {
-        temperature.add(anyValue(input), "x", Red);
+        const double value = anyValue(input);
+        checkValueText(value);
+        temperature.add(value, "x", Red);
         if (input.yes()) {
             humidity.add(anyValue(input), "x", Red);
         }

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "ui/chart/GlyphAtlas.h"
 #include "ui/chart/PaintContext.h"
@@ -19,8 +20,9 @@ namespace {
 
 const QColor MarkBackground(255, 255, 225);
 constexpr int MarkPaddingPx = 2;
-// Points tested together against the covered pixels.
-constexpr std::size_t BlockPoints = 64;
+// Points tested together against the covered pixels: a large block, and where that
+// shows, the small blocks it is made of.
+constexpr std::array<std::size_t, 2> BlockPoints{64, 8};
 // Pixel positions beyond this lie off any picture; kept from the int conversions.
 constexpr double FarOffPx = 1e7;
 
@@ -38,7 +40,8 @@ struct MarkText {
     static constexpr std::size_t LongestText = 32;  // a value's text has 26 at most
 
     const GlyphAtlas& glyphs;
-    std::array<int, LongestText> lefts{};  // each glyph image's left edge
+    std::array<int, LongestText> lefts{};   // each glyph image's left edge
+    std::array<int, LongestText> rights{};  // and one past its right edge
     std::size_t count = 0;
     int top = 0;
     int bottom = 0;  // below the glyph images
@@ -53,6 +56,7 @@ struct MarkText {
         count = std::min(mark.text.size(), LongestText);
         for (std::size_t k = 0; k < count; ++k) {
             lefts[k] = static_cast<int>(std::lround(pen)) + glyphs.left();
+            rights[k] = lefts[k] + glyphs.glyph(mark.text[k]).width();
             pen += glyphs.advance(mark.text[k]);
         }
         bottom = top + (count > 0 ? glyphs.glyph(mark.text[0]).height() : 0);
@@ -85,43 +89,52 @@ void drawMark(const PaintContext& context, const PlacedMark& mark, int arrow,
 }
 
 // Draws only the pixels of a mark that no later mark covers, going from the last
-// mark back to the first: each pixel of the picture is written once at most.
+// mark back to the first, and covers the mark: each pixel of the picture is written
+// once at most.
 void drawUncoveredPart(const PaintContext& context, const PlacedMark& mark, const PixelRect& line,
-                       const GlyphAtlas& glyphs, const CoverageMask& covered) {
-    const MarkText text(glyphs, context, mark);
+                       const GlyphAtlas& glyphs, CoverageMask& covered) {
     PixelWriter& pixels = context.pixels;
-    const QRect& inside = text.inside;
-    covered.forEachUncovered(
-        line, [&](int y, int from, int to) { pixels.fill(from, y, to - from, 1, Qt::black); });
-    covered.forEachUncovered(mark.box, [&](int y, int from, int to) {
+    const PixelRect& box = mark.box;
+    const QRect inside(box.left + 1, box.top + 1, box.width() - 2, box.height() - 2);
+    // Where the glyphs go is worked out only when a pixel inside the frame shows.
+    std::optional<MarkText> placed;
+    const QRgb black = qRgb(0, 0, 0);
+    const QRgb background = MarkBackground.rgb();
+    covered.coverUncovered(line,
+                           [&](int y, int from, int to) { pixels.fillRun(y, from, to, black); });
+    covered.coverUncovered(mark.box, [&](int y, int from, int to) {
         // The frame and the line are black; inside, the background and then the
         // glyphs that reach this row, each over what is there.
         if (y < inside.top() || y > inside.bottom()) {
-            pixels.fill(from, y, to - from, 1, Qt::black);
+            pixels.fillRun(y, from, to, black);
             return;
         }
         const int left = std::max(from, inside.left());
         const int right = std::min(to, inside.right() + 1);
-        if (from < left) {
-            pixels.fill(from, y, left - from, 1, Qt::black);
-        }
-        if (right < to) {
-            pixels.fill(right, y, to - right, 1, Qt::black);
-        }
         if (left >= right) {
+            pixels.fillRun(y, from, to, black);
             return;
         }
-        pixels.fill(left, y, right - left, 1, MarkBackground);
+        pixels.fillRun(y, from, left, black);
+        pixels.fillRun(y, right, to, black);
+        pixels.fillRun(y, left, right, background);
+        if (!placed) {
+            placed.emplace(glyphs, context, mark);
+        }
+        const MarkText& text = *placed;
         if (y < text.top || y >= text.bottom) {
             return;
         }
         for (std::size_t k = 0; k < text.count; ++k) {
-            const QImage& glyph = glyphs.glyph(mark.text[k]);
-            const auto* row = reinterpret_cast<const QRgb*>(glyph.constScanLine(y - text.top));
-            const int glyphLeft = text.lefts[k];
-            for (int x = std::max(left, glyphLeft); x < std::min(right, glyphLeft + glyph.width());
-                 ++x) {
-                pixels.blendOver(x, y, row[x - glyphLeft]);
+            const int glyphFrom = std::max(left, text.lefts[k]);
+            const int glyphTo = std::min(right, text.rights[k]);
+            if (glyphFrom >= glyphTo) {
+                continue;
+            }
+            const auto* row = reinterpret_cast<const QRgb*>(
+                glyphs.glyph(mark.text[k]).constScanLine(y - text.top));
+            for (int x = glyphFrom; x < glyphTo; ++x) {
+                pixels.blendOver(x, y, row[x - text.lefts[k]]);
             }
         }
     });
@@ -149,7 +162,9 @@ struct MarkShape {
     // The pixels a mark at (column, row) with a box of this width takes: the box and
     // the line down to the point.
     PixelRect box(int column, int row, int width) const {
-        const int left = static_cast<int>(std::floor(column + 0.5 - width / 2.0));
+        // The box centred on the pixel's middle, its left edge at whole pixels:
+        // floor(column + 0.5 - width / 2) for any width of zero or more.
+        const int left = column - width / 2;
         const int top = row - arrow - boxHeight;
         return PixelRect{left, top, left + width, top + boxHeight};
     }
@@ -219,6 +234,55 @@ bool blockIsCovered(const PaintContext& context, const ChartSeries& series, cons
     return covered.covers(lines) && covered.covers(boxes);
 }
 
+// Passes over blocks of points whose marks could only fall on covered pixels. Where
+// the marks are sparse enough to show, a block's test fails every time and only
+// costs; so after each failure the tests of that block size pause for twice as many
+// blocks as before, up to a limit, and resume at the first success. Which blocks
+// are tested changes only the time taken: a block is passed over only when none of
+// its marks could show.
+class BlockSkipper {
+public:
+    BlockSkipper(const PaintContext& context, const ChartSeries& series, const MarkShape& shape,
+                 const CoverageMask& covered, std::size_t first)
+        : context_(context), series_(series), shape_(shape), covered_(covered), first_(first) {}
+
+    // How many points, ending at point last, to pass over; 0 for none.
+    std::size_t coveredBlockEndingAt(std::size_t last) {
+        for (std::size_t size = 0; size < BlockPoints.size(); ++size) {
+            const std::size_t points = BlockPoints[size];
+            if ((last + 1) % points != 0 || last < first_ + points - 1) {
+                continue;
+            }
+            Backoff& backoff = backoffs_[size];
+            if (backoff.waiting > 0) {
+                --backoff.waiting;
+                continue;
+            }
+            if (blockIsCovered(context_, series_, shape_, covered_, last + 1 - points, last)) {
+                backoff.pause = 0;
+                return points;
+            }
+            backoff.pause = std::min(MaxPause, std::max<std::size_t>(1, backoff.pause * 2));
+            backoff.waiting = backoff.pause;
+        }
+        return 0;
+    }
+
+private:
+    static constexpr std::size_t MaxPause = 4;
+    struct Backoff {
+        std::size_t pause = 0;    // blocks left untested after the last failure
+        std::size_t waiting = 0;  // of those, still to come
+    };
+
+    const PaintContext& context_;
+    const ChartSeries& series_;
+    const MarkShape& shape_;
+    const CoverageMask& covered_;
+    std::size_t first_;
+    std::array<Backoff, BlockPoints.size()> backoffs_{};
+};
+
 }  // namespace
 
 void drawMarks(const PaintContext& context, const ChartSeries& series, int depth) {
@@ -247,14 +311,16 @@ void drawMarks(const PaintContext& context, const ChartSeries& series, int depth
     const bool backToFront = skipHidden && glyphs && context.pixels.writesDirectly();
     CoverageMask covered(context.size.width(), context.size.height());
     std::vector<PlacedMark> shown;  // last first
+    BlockSkipper blocks(context, series, shape, covered, first);
     for (std::size_t i = last + 1; i-- > first;) {
         // At the end of a block (going backwards), pass over the whole block when its
         // marks could only fall on covered pixels.
-        if (skipHidden && showsValues && (i + 1) % BlockPoints == 0 &&
-            i >= first + BlockPoints - 1 &&
-            blockIsCovered(context, series, shape, covered, i + 1 - BlockPoints, i)) {
-            i -= BlockPoints - 1;
-            continue;
+        if (skipHidden && showsValues) {
+            const std::size_t skipped = blocks.coveredBlockEndingAt(i);
+            if (skipped > 0) {
+                i -= skipped - 1;
+                continue;
+            }
         }
         const double value = series.value(i);
         const double x = across.toPixel(static_cast<double>(i));
@@ -278,10 +344,9 @@ void drawMarks(const PaintContext& context, const ChartSeries& series, int depth
                 continue;
             }
             if (backToFront) {
-                covered.forEachUncovered(line, [&](int row, int from, int to) {
-                    context.pixels.fill(from, row, to - from, 1, Qt::black);
+                covered.coverUncovered(line, [&](int row, int from, int to) {
+                    context.pixels.fillRun(row, from, to, qRgb(0, 0, 0));
                 });
-                covered.add(line);
                 continue;
             }
         }
@@ -289,17 +354,16 @@ void drawMarks(const PaintContext& context, const ChartSeries& series, int depth
                                 : std::string(series.label(i));
         mark.textWidth = context.widths.of(mark.text);
         mark.box = shape.box(mark.column, mark.row, shape.boxWidth(mark.textWidth));
+        if (backToFront) {
+            drawUncoveredPart(context, mark, line, *glyphs, covered);
+            continue;
+        }
         if (skipHidden && covered.covers(mark.box) && covered.covers(line)) {
             continue;
         }
-        if (backToFront) {
-            drawUncoveredPart(context, mark, line, *glyphs, covered);
-        }
         covered.add(mark.box);
         covered.add(line);
-        if (!backToFront) {
-            shown.push_back(std::move(mark));
-        }
+        shown.push_back(std::move(mark));
     }
     for (auto mark = shown.rbegin(); mark != shown.rend(); ++mark) {
         drawMark(context, *mark, shape.arrow, glyphs);

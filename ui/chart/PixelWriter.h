@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QImage>
 #include <QRect>
+#include <algorithm>
 #include <vector>
 
 #include "ui/chart/model/CurveRaster.h"
@@ -30,6 +31,19 @@ public:
     // top-left corner at (left, top), only inside the clip: blended as the painter
     // blends it.
     void blend(int left, int top, const QImage& image, const QRect& clip);
+    // Columns from up to, not including, to of row y in one opaque colour; only where
+    // pixels are written directly.
+    void fillRun(int y, int from, int to, QRgb pixel) {
+        y += offsetY_;
+        from = std::max(from + offsetX_, writable_.left());
+        to = std::min(to + offsetX_, writable_.right() + 1);
+        if (y < writable_.top() || y > writable_.bottom() || from >= to) {
+            return;
+        }
+        auto* line = reinterpret_cast<QRgb*>(const_cast<uchar*>(image_->constBits()) +
+                                             y * image_->bytesPerLine());
+        std::fill(line + from, line + to, pixel);
+    }
     // Whether pixels are written straight into the image.
     bool writesDirectly() const { return image_ != nullptr; }
     // One premultiplied pixel over the one there, as blend() lays it; only where

@@ -25,35 +25,23 @@ PixelRect CoverageMask::clipped(const PixelRect& rect) const {
                      std::min(rect.bottom, height_)};
 }
 
-// The words a run of columns touches and the bits it takes in the first and last.
-struct WordSpan {
-    int first = 0;
-    int last = 0;
-    std::uint64_t firstBits = 0;
-    std::uint64_t lastBits = 0;
-
-    WordSpan(int left, int right)  // right is one past the last column
-        : first(left / 64),
-          last((right - 1) / 64),
-          firstBits(bitsBetween(left % 64, first == last ? (right - 1) % 64 + 1 : 64)),
-          lastBits(first == last ? firstBits : bitsBetween(0, (right - 1) % 64 + 1)) {}
-
-    std::uint64_t bitsOf(int word) const {
-        return word == first ? firstBits : word == last ? lastBits : ~0ULL;
-    }
-};
+CoverageMask::WordSpan::WordSpan(int left, int right)
+    : first(left / 64),
+      last((right - 1) / 64),
+      firstBits(bitsBetween(left % 64, first == last ? (right - 1) % 64 + 1 : 64)),
+      lastBits(first == last ? firstBits : bitsBetween(0, (right - 1) % 64 + 1)) {}
 
 bool CoverageMask::covers(const PixelRect& rect) const {
     const PixelRect inside = clipped(rect);
-    if (inside.left >= inside.right) {
+    if (inside.left >= inside.right || inside.top >= inside.bottom) {
         return true;
     }
     const WordSpan span(inside.left, inside.right);
-    for (int y = inside.top; y < inside.bottom; ++y) {
-        const std::uint64_t* row = &bits_[static_cast<std::size_t>(y * wordsPerRow_)];
-        for (int word = span.first; word <= span.last; ++word) {
-            const std::uint64_t wanted = span.bitsOf(word);
-            if ((row[word] & wanted) != wanted) {
+    for (int word = span.first; word <= span.last; ++word) {
+        const std::uint64_t wanted = span.bitsOf(word);
+        const std::uint64_t* bits = column(word);
+        for (int y = inside.top; y < inside.bottom; ++y) {
+            if ((bits[y] & wanted) != wanted) {
                 return false;
             }
         }
@@ -67,10 +55,10 @@ void CoverageMask::add(const PixelRect& rect) {
         return;
     }
     const WordSpan span(inside.left, inside.right);
-    for (int y = inside.top; y < inside.bottom; ++y) {
-        std::uint64_t* row = &bits_[static_cast<std::size_t>(y * wordsPerRow_)];
-        for (int word = span.first; word <= span.last; ++word) {
-            row[word] |= span.bitsOf(word);
+    for (int word = span.first; word <= span.last; ++word) {
+        const std::uint64_t wanted = span.bitsOf(word);
+        for (int y = inside.top; y < inside.bottom; ++y) {
+            at(word, y) |= wanted;
         }
     }
 }

@@ -20,37 +20,69 @@ public:
     void add(const PixelRect& rect);
 
     // Calls span(y, from, to) for each run of pixels of the rectangle, inside the
-    // picture, that nothing covers yet: row y, columns from up to, not including, to.
+    // picture, that nothing covered yet (row y, columns from up to, not including,
+    // to; in order, runs never touching), and covers the rectangle: drawing back to
+    // front, one pass both draws what shows and hides it from what comes after.
     template <typename Span>
-    void forEachUncovered(const PixelRect& rect, Span span) const {
+    void coverUncovered(const PixelRect& rect, Span span) {
         const PixelRect inside = clipped(rect);
+        if (inside.left >= inside.right) {
+            return;
+        }
+        const WordSpan words(inside.left, inside.right);
         for (int y = inside.top; y < inside.bottom; ++y) {
-            const std::uint64_t* row = &bits_[static_cast<std::size_t>(y * wordsPerRow_)];
-            int x = inside.left;
-            while (true) {
-                const int from = nextWith(row, x, inside.right, false);
-                if (from >= inside.right) {
-                    break;
+            int runFrom = 0;
+            int runTo = -1;  // no run yet
+            for (int word = words.first; word <= words.last; ++word) {
+                const std::uint64_t wanted = words.bitsOf(word);
+                std::uint64_t& bits = at(word, y);
+                std::uint64_t open = wanted & ~bits;
+                bits |= wanted;
+                while (open != 0) {
+                    const int start = __builtin_ctzll(open);
+                    const std::uint64_t fromStart = open >> start;
+                    const int length = ~fromStart == 0 ? 64 - start : __builtin_ctzll(~fromStart);
+                    const int from = word * 64 + start;
+                    if (from != runTo) {
+                        if (runTo >= 0) {
+                            span(y, runFrom, runTo);
+                        }
+                        runFrom = from;
+                    }
+                    runTo = from + length;
+                    open = start + length >= 64 ? 0 : open & (~0ULL << (start + length));
                 }
-                x = nextWith(row, from, inside.right, true);
-                span(y, from, x);
+            }
+            if (runTo >= 0) {
+                span(y, runFrom, runTo);
             }
         }
     }
 
 private:
-    PixelRect clipped(const PixelRect& rect) const;
-    // The first pixel from x on, before limit, whose bit is `covered`; limit if none.
-    static int nextWith(const std::uint64_t* row, int x, int limit, bool covered) {
-        while (x < limit) {
-            const std::uint64_t word = covered ? row[x / 64] : ~row[x / 64];
-            const std::uint64_t from = word >> (x % 64);
-            if (from != 0) {
-                return std::min(limit, x + __builtin_ctzll(from));
-            }
-            x = (x / 64 + 1) * 64;
+    // The words a run of columns touches and the bits it takes in the first and last.
+    struct WordSpan {
+        int first = 0;
+        int last = 0;
+        std::uint64_t firstBits = 0;
+        std::uint64_t lastBits = 0;
+
+        WordSpan(int left, int right);  // right is one past the last column
+        std::uint64_t bitsOf(int word) const {
+            return word == first ? firstBits : word == last ? lastBits : ~0ULL;
         }
-        return limit;
+    };
+
+    PixelRect clipped(const PixelRect& rect) const;
+
+    // The bits are kept a 64-pixel column of words at a time, top to bottom, so that
+    // the rows of one mark lie together in memory.
+    std::uint64_t& at(int word, int y) {
+        return bits_[static_cast<std::size_t>(word) * static_cast<std::size_t>(height_) +
+                     static_cast<std::size_t>(y)];
+    }
+    const std::uint64_t* column(int word) const {
+        return bits_.data() + static_cast<std::size_t>(word) * static_cast<std::size_t>(height_);
     }
 
     int width_;

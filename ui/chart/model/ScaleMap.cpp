@@ -6,13 +6,9 @@
 
 namespace chart {
 
-double ScaleMap::toPixel(double value) const {
-    const double width = values_.width();
+double ScaleMap::toPixelOfUnusualRange(double value) const {
     if (!(values_.maximum > values_.minimum)) {
         return (pixelStart_ + pixelEnd_) / 2.0;
-    }
-    if (std::isfinite(width)) {
-        return pixelStart_ + (value - values_.minimum) / width * (pixelEnd_ - pixelStart_);
     }
     // A range wider than the largest double: measure in halves.
     const double share =

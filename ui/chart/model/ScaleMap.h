@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 namespace chart {
 
 // A closed range of axis values.
@@ -18,13 +20,23 @@ public:
     ScaleMap(AxisRange values, double pixelStart, double pixelEnd)
         : values_(values), pixelStart_(pixelStart), pixelEnd_(pixelEnd) {}
 
-    double toPixel(double value) const;
+    double toPixel(double value) const {
+        // Inline for the ordinary range: marks and labels map points by the million.
+        const double width = values_.width();
+        if (values_.maximum > values_.minimum && width <= std::numeric_limits<double>::max()) {
+            return pixelStart_ + (value - values_.minimum) / width * (pixelEnd_ - pixelStart_);
+        }
+        return toPixelOfUnusualRange(value);
+    }
     // The value under a pixel position; clamped to the finite doubles.
     double toValue(double pixel) const;
 
     AxisRange values() const { return values_; }
 
 private:
+    // A range without width, or one wider than the largest double.
+    double toPixelOfUnusualRange(double value) const;
+
     AxisRange values_;
     double pixelStart_;
     double pixelEnd_;

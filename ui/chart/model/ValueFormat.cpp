@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string_view>
 
 namespace chart {
@@ -77,7 +78,65 @@ int longestValueText(double magnitude) {
     return Sign + digits + (digits - 1) / 3 + Decimals;
 }
 
+namespace {
+
+// "#,##0.###" of a finite value below 1e15, from its magnitude's three-decimal digits
+// ("ddd.ddd").
+std::string fixedForm(bool negative, std::string_view digits, const NumberSeparators& separators) {
+    const std::size_t point = digits.find('.');
+    const std::string_view whole = digits.substr(0, point);
+    const std::string_view fraction = withoutTrailingZeros(digits.substr(point + 1));
+    std::string result;
+    if (negative && (whole != "0" || !fraction.empty())) {
+        result.push_back('-');
+    }
+    appendGrouped(result, whole, separators.grouping);
+    appendFraction(result, fraction, separators.decimal);
+    return result;
+}
+
+// Below this magnitude a value's thousandths are a product away from an integer
+// with an error far below the guard, so rounding that product decides as the
+// decimal conversion does, except too near a half, where the product is not used.
+constexpr double QuickMagnitudeBelow = 1e6;
+constexpr double HalfGuard = 1e-6;
+
+// The magnitude's digits with three decimals, "ddd.ddd", from integers; false where
+// the rounding could differ from the exact decimal conversion's.
+bool quickThreeDecimals(double magnitude, std::array<char, 24>& buffer, std::size_t& length) {
+    if (!(magnitude < QuickMagnitudeBelow)) {
+        return false;
+    }
+    const double scaled = magnitude * 1000.0;
+    const double below = std::floor(scaled);
+    const double fraction = scaled - below;  // exact
+    if (std::fabs(fraction - 0.5) < HalfGuard) {
+        return false;
+    }
+    const auto thousandths = static_cast<std::uint64_t>(below) + (fraction > 0.5 ? 1 : 0);
+    const std::uint64_t whole = thousandths / 1000;
+    const auto decimals = static_cast<unsigned>(thousandths % 1000);
+    char* end = std::to_chars(buffer.data(), buffer.data() + 16, whole).ptr;
+    *end++ = '.';
+    *end++ = static_cast<char>('0' + decimals / 100);
+    *end++ = static_cast<char>('0' + decimals / 10 % 10);
+    *end++ = static_cast<char>('0' + decimals % 10);
+    length = static_cast<std::size_t>(end - buffer.data());
+    return true;
+}
+
+}  // namespace
+
 std::string formatValue(double value, const NumberSeparators& separators) {
+    std::array<char, 24> buffer{};
+    std::size_t length = 0;
+    if (std::isfinite(value) && quickThreeDecimals(std::fabs(value), buffer, length)) {
+        return fixedForm(std::signbit(value), std::string_view(buffer.data(), length), separators);
+    }
+    return formatValueByConversion(value, separators);
+}
+
+std::string formatValueByConversion(double value, const NumberSeparators& separators) {
     if (!std::isfinite(value)) {
         return std::string();
     }
@@ -86,19 +145,8 @@ std::string formatValue(double value, const NumberSeparators& separators) {
         return exponentForm(magnitude, std::signbit(value), separators);
     }
     // Below 1e15 the whole part has at most 16 digits.
-    const std::string digits = threeDecimals(magnitude, std::chars_format::fixed);
-    const std::string_view text(digits);
-    const std::size_t point = text.find('.');
-    const std::string_view whole = text.substr(0, point);
-    const std::string_view fraction = withoutTrailingZeros(text.substr(point + 1));
-
-    std::string result;
-    if (std::signbit(value) && (whole != "0" || !fraction.empty())) {
-        result.push_back('-');
-    }
-    appendGrouped(result, whole, separators.grouping);
-    appendFraction(result, fraction, separators.decimal);
-    return result;
+    return fixedForm(std::signbit(value), threeDecimals(magnitude, std::chars_format::fixed),
+                     separators);
 }
 
 }  // namespace chart

@@ -17,6 +17,10 @@ struct NumberSeparators {
 // library's locale; only the given separators do. Values that are not finite give
 // an empty text.
 std::string formatValue(double value, const NumberSeparators& separators);
+// The same text, always through the standard library's decimal conversion; value
+// marks are formatted by the hundred thousand, so formatValue takes the thousandths
+// of ordinary values from integer arithmetic where that is sure to round alike.
+std::string formatValueByConversion(double value, const NumberSeparators& separators);
 
 // Magnitudes from which formatValue writes the exponent form.
 inline constexpr double ExponentFormFrom = 1e15;
