@@ -65,6 +65,7 @@ void TForm1::createComponents() {
     setBackgroundRole(QPalette::Button);
     resize(ClientWidth, ClientHeight);
     move(191, 110);
+    setAcceptDrops(true);  // a file dropped on the window opens as "Load" opens it
 
     Chart1 = new chart::ChartWidget(this);
     Chart1->setObjectName(QStringLiteral("Chart1"));

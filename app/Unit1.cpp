@@ -1,9 +1,14 @@
 #include "app/Unit1.h"
 
 #include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
+#include <QMimeData>
 
+#include "app/DroppedFile.h"
 #include "app/ErrorDisplay.h"
 #include "app/LocaleTexts.h"
 #include "app/RecordPlot.h"
@@ -91,6 +96,27 @@ void TForm1::BitBtn1Click() {
     }
 }
 
+void TForm1::openFile(const std::string& filePath) {
+    const QByteArray bytes = QByteArray::fromStdString(filePath);
+    OpenDialog1->FileName = QFileInfo(QFile::decodeName(bytes)).absoluteFilePath();
+    loadFile(filePath);
+}
+
+void TForm1::FormDragDrop(const QList<QUrl>& urls) {
+    openFile(droppedFilePath(urls));
+}
+
+// Every drop is taken, so that one that cannot be opened says why.
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+    event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* event) {
+    event->acceptProposedAction();
+    const QList<QUrl> urls = event->mimeData()->urls();
+    runGuarded([&] { FormDragDrop(urls); });
+}
+
 // Everything a completed load shows, made before the first visible change.
 struct TForm1::PreparedLoad {
     std::string fileName;
@@ -102,7 +128,10 @@ struct TForm1::PreparedLoad {
 };
 
 void TForm1::loadFile(const QString& path) {
-    const std::string filePath = QFile::encodeName(path).toStdString();
+    loadFile(QFile::encodeName(path).toStdString());
+}
+
+void TForm1::loadFile(const std::string& filePath) {
     const std::string timeSeparator = timeSeparatorOf(QLocale());
     data::DtsFileSource source(filePath);
     const std::int32_t records = data::wholeRecordCount(source);

@@ -10,6 +10,8 @@
 
 #include <QCheckBox>
 #include <QFrame>
+#include <QList>
+#include <QUrl>
 #include <QWidget>
 
 #include <functional>
@@ -69,8 +71,16 @@ public:
 
     // The part of "Load" after its dialog: reads the file and, only when all of it
     // was read and everything it needs is made, shows it. On failure, running out
-    // of memory included, nothing changes.
+    // of memory included, nothing changes. The path is taken byte for byte.
+    void loadFile(const std::string& filePath);
     void loadFile(const QString& path);
+
+    // Opens a file named on the command line or dropped on the window exactly as
+    // "Load" opens the file chosen in its dialog, which then shows this file in its
+    // name field as if it had been chosen there.
+    void openFile(const std::string& filePath);
+    // A drop of one local file opens it; anything else fails with a message.
+    void FormDragDrop(const QList<QUrl>& urls);
 
     // Called before each step of a load that takes memory; tests make it fail the
     // way running out of memory fails.
@@ -79,6 +89,8 @@ public:
 protected:
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     struct PreparedLoad;
