@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QWindow>
 #include <cmath>
@@ -130,6 +131,33 @@ void BM_ZoomClick(benchmark::State& state) {
     state.counters["paints"] = benchmark::Counter(paints, benchmark::Counter::kAvgIterations);
 }
 
+// The pointer moving over the plot with no button held, as the window delivers it:
+// the nearest point read, the tooltip moved and the line's two columns painted over
+// the chart kept as a picture. Each move goes to another column.
+void BM_PointerMove(benchmark::State& state) {
+    FilledChart& chart = chartOf(state.range(0));
+    chart.widget.show();
+    while (!chart.widget.windowHandle()->isExposed()) {
+        QCoreApplication::processEvents();
+    }
+    const chart::PixelRect plot = chart.widget.chartGeometry().layout.plotArea;
+    int paints = 0;
+    PaintCounter counter(paints);
+    chart.widget.installEventFilter(&counter);
+    int step = 0;
+    for (auto _ : state) {
+        const QPointF at(plot.left + 10 + (step++ % 500), plot.top + 50);
+        QMouseEvent move(QEvent::MouseMove, at, chart.widget.mapToGlobal(at), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&chart.widget, &move);
+        QCoreApplication::processEvents();
+    }
+    state.counters["paints"] = benchmark::Counter(paints, benchmark::Counter::kAvgIterations);
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&chart.widget, &leave);
+    QCoreApplication::processEvents();
+}
+
 // The first repaint after a load also builds the pyramids and measures the labels.
 void BM_FirstRepaintAfterFilling(benchmark::State& state) {
     FilledChart& chart = chartOf(state.range(0));
@@ -174,6 +202,7 @@ void registerChartBenchmarks(const Sizes& sizes) {
     add("BM_RepaintZoomedIn", BM_RepaintZoomedIn, repaintSizes);
     add("BM_Repaint3D", BM_Repaint3D, {repaintSizes.front()});
     add("BM_ZoomClick", BM_ZoomClick, repaintSizes);
+    add("BM_PointerMove", BM_PointerMove, repaintSizes);
     add("BM_FirstRepaintAfterFilling", BM_FirstRepaintAfterFilling, {repaintSizes.front()});
     add("BM_RepaintWithMarks", BM_RepaintWithMarks, sizes.records);
 }

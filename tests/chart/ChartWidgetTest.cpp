@@ -3,7 +3,9 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTest>
+#include <QToolTip>
 #include <cmath>
+#include <functional>
 
 #include "ui/chart/ChartWidget.h"
 #include "ui/chart/LineSeries.h"
@@ -39,6 +41,20 @@ struct ChartInWindow {
         return image;
     }
 };
+
+// The chart as the window shows it now.
+QImage grabbed(chart::ChartWidget* chart) {
+    return chart->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The chart drawn alone with the reading line at a column of the plot.
+QImage withReadingLine(QImage image, const chart::ChartWidget* chart, int column) {
+    const chart::PixelRect plot = chart->chartGeometry().layout.plotArea;
+    QPainter painter(&image);
+    painter.fillRect(QRect(column, plot.top, 1, plot.height()),
+                     chart->palette().color(QPalette::Text));
+    return image;
+}
 
 // A drag in a few steps, as a hand makes it.
 void drag(QWidget* widget, Qt::MouseButton button, QPoint from, QPoint to) {
@@ -133,6 +149,121 @@ private slots:
         QTest::mouseMove(w.chart, from + QPoint(20, 20));
         QTest::mouseRelease(w.chart, Qt::RightButton, {}, from + QPoint(20, 20));
         QVERIFY(w.chart->axes() == scrolled);
+    }
+
+    // The pointer reads the nearest point in every view; the line is drawn over the
+    // chart kept as a picture, which must equal the chart drawn afresh.
+    void thePointerReadsTheNearestPoint_data() {
+        QTest::addColumn<QString>("view");
+        QTest::newRow("full") << "";
+        QTest::newRow("zoomed") << "zoomed";
+        QTest::newRow("paged") << "paged";
+        QTest::newRow("scrolled") << "scrolled";
+        QTest::newRow("3D") << "3D";
+    }
+    void thePointerReadsTheNearestPoint() {
+        QFETCH(QString, view);
+        ChartInWindow w;
+        QVERIFY(w.shown());
+        if (view == "zoomed") {
+            w.chart->ZoomPercent(300);
+        } else if (view == "paged") {
+            w.chart->setMaxPointsPerPage(40);
+        } else if (view == "3D") {
+            w.chart->setView3D(true);
+        }
+        const chart::PixelRect plot = w.chart->chartGeometry().layout.plotArea;
+        if (view == "scrolled") {
+            drag(w.chart, Qt::RightButton, QPoint(plot.left + 20, plot.top + 20),
+                 QPoint(plot.left + 200, plot.top + 20));
+        }
+        const QPoint at(plot.left + plot.width() / 3, plot.top + 30);
+        QTest::mouseMove(w.chart, at);
+        const chart::AxisMaps maps = w.chart->axisMaps();
+        const auto reading = w.chart->reading();
+        QVERIFY(reading.has_value());
+        const double nearest = std::round(maps.bottom.toValue(at.x() + 0.5));
+        QCOMPARE(static_cast<double>(reading->index), std::max(0.0, nearest));
+        QCOMPARE(
+            reading->column,
+            static_cast<int>(std::floor(maps.bottom.toPixel(static_cast<double>(reading->index)))));
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), w.chart->readingText());
+        const QStringList lines = QToolTip::text().split('\n');
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines[1], QString("Temperatura: ") +
+                               QString::fromStdString(chart::formatValue(
+                                   w.temperature->points().value(reading->index), {",", "."})));
+        QVERIFY(lines[2].startsWith("Vlaznost: "));
+        QCOMPARE(grabbed(w.chart), withReadingLine(w.alone(), w.chart, reading->column));
+        // Moving on moves the line and keeps the picture current.
+        QTest::mouseMove(w.chart, at + QPoint(37, 5));
+        QVERIFY(w.chart->reading()->column != reading->column);
+        QCOMPARE(grabbed(w.chart), withReadingLine(w.alone(), w.chart, w.chart->reading()->column));
+    }
+
+    void theReadingGoesAwayOffThePlotOnAPressAndWhenTheChartChanges() {
+        ChartInWindow w;
+        QVERIFY(w.shown());
+        const chart::PixelRect plot = w.chart->chartGeometry().layout.plotArea;
+        const QPoint inside(plot.left + 100, plot.top + 40);
+        int step = 0;
+        const auto readAndThen = [&](const std::function<void()>& action) {
+            // A move to where the pointer already is would not be delivered.
+            QTest::mouseMove(w.chart, inside + QPoint(++step, 0));
+            QVERIFY(w.chart->reading().has_value());
+            QTRY_VERIFY(QToolTip::isVisible());
+            action();
+            QVERIFY(!w.chart->reading().has_value());
+            QTRY_VERIFY(!QToolTip::isVisible());
+            QTRY_VERIFY(!w.chart->repaintPending());
+            QCOMPARE(grabbed(w.chart), w.alone());
+            // Read again: the picture under the line is the chart as it is now.
+            QTest::mouseMove(w.chart, inside - QPoint(step, 0));
+            QVERIFY(w.chart->reading().has_value());
+            QCOMPARE(grabbed(w.chart),
+                     withReadingLine(w.alone(), w.chart, w.chart->reading()->column));
+        };
+        readAndThen([&] { QTest::mouseMove(w.chart, QPoint(plot.left - 5, plot.top + 40)); });
+        readAndThen([&] { QTest::mouseMove(w.chart, QPoint(plot.left + 100, plot.bottom + 2)); });
+        readAndThen([&] {
+            QEvent leave(QEvent::Leave);
+            QCoreApplication::sendEvent(w.chart, &leave);
+        });
+        readAndThen([&] { w.chart->setMaxPointsPerPage(100); });
+        readAndThen([&] { w.temperature->Add(99, "x", Red); });
+        readAndThen([&] { w.chart->ZoomPercent(110); });
+        readAndThen([&] {
+            QTest::mousePress(w.chart, Qt::LeftButton, {}, inside);
+            QTest::mouseRelease(w.chart, Qt::LeftButton, {}, inside);
+        });
+    }
+
+    void readingNeitherStartsNorChangesADrag() {
+        ChartInWindow plain;
+        ChartInWindow read;
+        QVERIFY(plain.shown() && read.shown());
+        const chart::PixelRect plot = plain.chart->chartGeometry().layout.plotArea;
+        const QPoint from(plot.left + 50, plot.top + 20);
+        const QPoint to(plot.left + 250, plot.top + 120);
+        drag(plain.chart, Qt::LeftButton, from, to);
+        QTest::mouseMove(read.chart, from + QPoint(5, 5));
+        QTest::mouseMove(read.chart, from);
+        QVERIFY(read.chart->axes().BottomAxis.Automatic);  // moving alone zooms nothing
+        drag(read.chart, Qt::LeftButton, from, to);
+        QVERIFY(read.chart->axes() == plain.chart->axes());
+        QVERIFY(!read.chart->reading().has_value());
+    }
+
+    // What is drawn for a printer or an image never has the reading.
+    void theReadingIsOnlyOnScreen() {
+        ChartInWindow w;
+        QVERIFY(w.shown());
+        const QImage before = w.alone();
+        const chart::PixelRect plot = w.chart->chartGeometry().layout.plotArea;
+        QTest::mouseMove(w.chart, QPoint(plot.left + 100, plot.top + 40));
+        QVERIFY(w.chart->reading().has_value());
+        QCOMPARE(w.alone(), before);
     }
 
     void settingsMarkTheChartForRepaintingOnlyWhenTheyChange() {

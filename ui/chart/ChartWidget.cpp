@@ -2,7 +2,9 @@
 
 #include <QLocale>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QToolTip>
 
 #include "ui/chart/LineSeries.h"
 
@@ -11,6 +13,7 @@ namespace chart {
 ChartWidget::ChartWidget(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);  // the pointer reads points with no button held
 }
 
 LineSeries* ChartWidget::addSeries(const QString& objectName, std::string title, Rgb colour,
@@ -61,11 +64,16 @@ AxisMaps ChartWidget::axisMaps() const {
 }
 
 void ChartWidget::zoomTo(const AxisRanges& targets) {
-    zoomToTargets(model_, targets, ZoomAnimationFrames, [this] { repaint(); });
+    stopReading();
+    zoomToTargets(model_, targets, ZoomAnimationFrames, [this] {
+        forgetPicture();
+        repaint();
+    });
 }
 
 void ChartWidget::ZoomPercent(double percent) {
     zoomTo(percentZoomTargets(currentRanges(model_), percent));
+    forgetPicture();
     repaint();
 }
 
@@ -75,6 +83,7 @@ void ChartWidget::UndoZoom() {
 }
 
 void ChartWidget::mousePressEvent(QMouseEvent* event) {
+    stopReading();
     const QPoint at = event->position().toPoint();
     const ChartGeometry geometry = chartGeometry();
     if (drag_ != Drag::None || !pressStartsGesture(geometry.layout, geometry.legend.box,
@@ -93,7 +102,9 @@ void ChartWidget::mousePressEvent(QMouseEvent* event) {
 
 void ChartWidget::mouseMoveEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
-    if (drag_ == Drag::ZoomRectangle) {
+    if (drag_ == Drag::None && event->buttons() == Qt::NoButton) {
+        readAt(at, event->globalPosition().toPoint());
+    } else if (drag_ == Drag::ZoomRectangle) {
         dragAt_ = at;
         update();
     } else if (drag_ == Drag::Scroll) {
@@ -130,9 +141,78 @@ void ChartWidget::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void ChartWidget::leaveEvent(QEvent*) {
+    stopReading();
     if (drag_ == Drag::Scroll) {
         endDrag();
     }
+}
+
+void ChartWidget::changeEvent(QEvent* event) {
+    // Fonts, colours and the locale's separators are part of the picture.
+    forgetPicture();
+    QWidget::changeEvent(event);
+}
+
+void ChartWidget::resizeEvent(QResizeEvent* event) {
+    stopReading();
+    forgetPicture();
+    QWidget::resizeEvent(event);
+}
+
+void ChartWidget::readAt(QPoint at, QPoint globalAt) {
+    const ChartGeometry geometry = chartGeometry();
+    const std::optional<PointerReading> reading = readPointer(
+        geometry.layout.plotArea, geometry.bottom, readablePoints(model_), at.x(), at.y());
+    if (!reading) {
+        stopReading();
+        return;
+    }
+    if (!reading_ || reading_->column != reading->column) {
+        if (reading_) {
+            update(readingLineRect(reading_->column));
+        }
+        update(readingLineRect(reading->column));
+    }
+    reading_ = reading;
+    QToolTip::showText(globalAt, readingText(), this);
+}
+
+void ChartWidget::stopReading() {
+    if (!reading_) {
+        return;
+    }
+    update(readingLineRect(reading_->column));
+    reading_.reset();
+    QToolTip::hideText();
+}
+
+QString ChartWidget::readingText() const {
+    if (!reading_) {
+        return QString();
+    }
+    QStringList lines;
+    for (const std::string& line : readingLines(model_, reading_->index, style().separators)) {
+        lines << QString::fromStdString(line);
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+QRect ChartWidget::readingLineRect(int column) const {
+    const PixelRect& plot = chartGeometry().layout.plotArea;
+    return QRect(column, plot.top, 1, plot.height());
+}
+
+const QImage& ChartWidget::picture() {
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (!pictureCurrent_ || picture_.size() != pixels || picture_.devicePixelRatio() != ratio) {
+        picture_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        picture_.setDevicePixelRatio(ratio);
+        QPainter painter(&picture_);
+        renderTo(painter, size());
+        pictureCurrent_ = true;
+    }
+    return picture_;
 }
 
 void ChartWidget::endDrag() {
@@ -143,6 +223,9 @@ void ChartWidget::endDrag() {
 }
 
 void ChartWidget::markForRepaint() {
+    forgetPicture();
+    // What the pointer read may have moved or gone; the next move reads again.
+    stopReading();
     if (!repaintPending_) {
         repaintPending_ = true;
         update();
@@ -163,14 +246,24 @@ void ChartWidget::renderTo(QPainter& painter, QSize size) const {
     painter_.paint(painter, size, model_, style());
 }
 
-void ChartWidget::paintEvent(QPaintEvent*) {
+void ChartWidget::paintEvent(QPaintEvent* event) {
     if (printing_) {
         repaintPending_ = true;  // owed: painted when the printing ends
         return;
     }
     repaintPending_ = false;
     QPainter painter(this);
-    renderTo(painter, size());
+    if (reading_) {
+        const QImage& chart = picture();
+        const qreal ratio = chart.devicePixelRatio();
+        for (const QRect& part : event->region()) {
+            painter.drawImage(part, chart,
+                              QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio));
+        }
+        painter.fillRect(readingLineRect(reading_->column), palette().color(QPalette::Text));
+    } else {
+        renderTo(painter, size());
+    }
     if (drag_ == Drag::ZoomRectangle) {
         painter.setPen(QPen(palette().color(QPalette::Text), 1, Qt::DashLine));
         painter.setBrush(Qt::NoBrush);

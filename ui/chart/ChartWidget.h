@@ -7,15 +7,21 @@
 // The widget turns mouse drags into zooms and scrolls of the model: the left button
 // zooms into a rectangle dragged right and down and undoes the zoom on a drag the
 // other way, the right button scrolls. Zooms are animated, each frame painted at once.
+// With no button held, the pointer over the plot reads the nearest point: a tooltip
+// shows its label and values and a thin line marks it. Meanwhile the chart is kept
+// as a picture, so that moving the line repaints two columns, not the chart.
 
+#include <QImage>
 #include <QPoint>
 #include <QWidget>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "ui/chart/ChartPainter.h"
 #include "ui/chart/model/ChartModel.h"
 #include "ui/chart/model/ChartZoom.h"
+#include "ui/chart/model/PointerReading.h"
 
 class QPrinter;
 
@@ -74,17 +80,30 @@ public:
     // repaints meanwhile.
     bool Printing() const { return printing_; }
 
+    // The point the pointer reads now, if any; and the tooltip's text for it.
+    std::optional<PointerReading> reading() const { return reading_; }
+    QString readingText() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     friend class LineSeries;
     ChartStyle style() const;
     void endDrag();
+    // The pointer reading at a widget position, shown or moved; or taken away.
+    void readAt(QPoint at, QPoint globalAt);
+    void stopReading();
+    QRect readingLineRect(int column) const;
+    // The chart as a picture of the widget's size, drawn again when out of date.
+    const QImage& picture();
+    void forgetPicture() { pictureCurrent_ = false; }
 
     enum class Drag { None, ZoomRectangle, Scroll };
 
@@ -95,6 +114,9 @@ private:
     Drag drag_ = Drag::None;
     QPoint dragStart_;
     QPoint dragAt_;
+    std::optional<PointerReading> reading_;
+    QImage picture_;
+    bool pictureCurrent_ = false;
 };
 
 }  // namespace chart
