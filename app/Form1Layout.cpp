@@ -108,6 +108,10 @@ void TForm1::createComponents() {
         "BitBtn2", 16, 40, 81, 25);
     ComboBox1 = placed(new controls::PickListEdit(Panel1), "ComboBox1", 320, 8, 121, 21);
     ComboBox1->setText(QStringLiteral("Prikazi sve zapise"));
+    // Names for assistive technology where a control shows no caption of its own.
+    ComboBox1->setAccessibleName(QStringLiteral("Grupa"));
+    Gauge1->setAccessibleName(QStringLiteral("Napredak"));
+    Image1->setAccessibleName(QStringLiteral("Logo"));
 
     OpenDialog1 = new controls::OpenFileDialog(this);
     OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));

@@ -1,11 +1,13 @@
 #include "ui/chart/ChartWidget.h"
 
+#include <QAccessible>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QToolTip>
 
+#include "ui/chart/ChartAccessible.h"
 #include "ui/chart/LineSeries.h"
 
 namespace chart {
@@ -14,6 +16,14 @@ ChartWidget::ChartWidget(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);  // the pointer reads points with no button held
+    installChartAccessibility();
+}
+
+void ChartWidget::announceChange() {
+    if (QAccessible::isActive()) {
+        QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 LineSeries* ChartWidget::addSeries(const QString& objectName, std::string title, Rgb colour,
@@ -69,6 +79,7 @@ void ChartWidget::zoomTo(const AxisRanges& targets) {
         forgetPicture();
         repaint();
     });
+    announceChange();
 }
 
 void ChartWidget::ZoomPercent(double percent) {
@@ -228,6 +239,7 @@ void ChartWidget::markForRepaint() {
     stopReading();
     if (!repaintPending_) {
         repaintPending_ = true;
+        announceChange();
         update();
     }
 }

@@ -80,6 +80,9 @@ public:
     // repaints meanwhile.
     bool Printing() const { return printing_; }
 
+    // The separators of the widget's locale, for values written as text.
+    NumberSeparators separators() const { return style().separators; }
+
     // The point the pointer reads now, if any; and the tooltip's text for it.
     std::optional<PointerReading> reading() const { return reading_; }
     QString readingText() const;
@@ -104,6 +107,8 @@ private:
     // The chart as a picture of the widget's size, drawn again when out of date.
     const QImage& picture();
     void forgetPicture() { pictureCurrent_ = false; }
+    // Tells assistive technology that what the chart shows has changed.
+    void announceChange();
 
     enum class Drag { None, ZoomRectangle, Scroll };
 

@@ -2,10 +2,13 @@
 
 #include <QPainter>
 
+#include "ui/controls/GaugeAccessible.h"
+
 namespace controls {
 
 Gauge::Gauge(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);
+    installGaugeAccessibility();
 }
 
 void Gauge::setMaxValue(std::int32_t value) {

@@ -7,6 +7,8 @@
 #include <QSignalBlocker>
 #include <stdexcept>
 
+#include "ui/controls/PickListEditAccessible.h"
+
 namespace controls {
 namespace {
 
@@ -39,6 +41,7 @@ private:
 
 PickListEdit::PickListEdit(QWidget* parent)
     : QComboBox(parent), entries_(new EntryListModel(this)) {
+    installPickListEditAccessibility();
     setModel(entries_);
     // Every row is one line of text: the list never measures its entries one by one.
     if (auto* list = qobject_cast<QListView*>(view())) {
