@@ -1,5 +1,6 @@
 #include <QTimer>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,24 +10,41 @@
 #include "app/Unit1.h"
 #include "app/ViewerApplication.h"
 
-int main(int argc, char** argv) {
-    app::ViewerApplication application(argc, argv);
-    // Qt has taken its own options out of argv; the rest are ours, as bytes.
-    const app::StartArguments start =
-        app::parseStartArguments(std::vector<std::string>(argv + 1, argv + argc));
+namespace {
+
+// Answers --help and --version; nothing for any other start.
+std::optional<int> answerQuestion(const app::StartArguments& start, const char* program) {
     switch (start.action) {
         case app::StartArguments::Action::PrintHelp:
-            std::fputs(app::startUsage(argv[0]).c_str(), stdout);
+            std::fputs(app::startUsage(program).c_str(), stdout);
             return 0;
         case app::StartArguments::Action::PrintVersion:
             std::printf("dtsviewer %s\n", DTS_VIEWER_VERSION);
             return 0;
-        case app::StartArguments::Action::Refuse:
-            std::fprintf(stderr, "%s: %s\n%s", argv[0], start.message.c_str(),
-                         app::startUsage(argv[0]).c_str());
-            return 2;
         default:
-            break;
+            return std::nullopt;
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // --help and --version need no display.
+    if (const auto answered = answerQuestion(
+            app::parseStartArguments(std::vector<std::string>(argv + 1, argv + argc)), argv[0])) {
+        return *answered;
+    }
+    app::ViewerApplication application(argc, argv);
+    // Qt has taken its own options out of argv; the rest are ours, as bytes.
+    const app::StartArguments start =
+        app::parseStartArguments(std::vector<std::string>(argv + 1, argv + argc));
+    if (const auto answered = answerQuestion(start, argv[0])) {
+        return *answered;
+    }
+    if (start.action == app::StartArguments::Action::Refuse) {
+        std::fprintf(stderr, "%s: %s\n%s", argv[0], start.message.c_str(),
+                     app::startUsage(argv[0]).c_str());
+        return 2;
     }
     app::LoadedMeasurements measurements;
     app::TForm1 Form1(measurements);

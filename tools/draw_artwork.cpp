@@ -1,5 +1,6 @@
-// Draws the viewer's artwork into resources/: the program icon, the logo and the
-// four two-image button glyphs. Run it again after changing a drawing:
+// Draws the viewer's artwork into resources/: the program icon, the logo, the
+// four two-image button glyphs, and the icon a desktop shows at each size it asks
+// for (resources/desktop/icons/). Run it again after changing a drawing:
 //   build/dev/tools/draw_artwork resources
 #include <QColor>
 #include <QDir>
@@ -8,6 +9,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -101,6 +103,35 @@ QImage icon() {
     return withFullPalette(image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither));
 }
 
+// The window icon's picture drawn anew at a desktop's size: smooth, on a
+// transparent corner, the frame and the curves as thick as the size allows.
+QImage desktopIcon(int size) {
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 32.0, size / 32.0);
+    const qreal hairline = 32.0 / size;  // one pixel at this size
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 128));
+    p.drawRoundedRect(QRectF(0.5, 0.5, 31, 31), 3, 3);
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(2.5, 2.5, 27, 27));
+    if (size >= 24) {
+        p.setPen(QPen(QColor(192, 192, 192), hairline));
+        for (qreal y = 8; y < 30; y += 6) {
+            p.drawLine(QPointF(3, y), QPointF(29, y));
+        }
+    }
+    const qreal curve = std::max(1.6 * hairline, 1.2);
+    p.setPen(QPen(QColor(255, 0, 0), curve, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(QPolygonF({{4, 20}, {8, 14}, {13, 17}, {18, 9}, {23, 12}, {28, 6}}));
+    p.setPen(QPen(QColor(0, 128, 0), curve, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(QPolygonF({{4, 26}, {8, 24}, {13, 27}, {18, 22}, {23, 25}, {28, 21}}));
+    p.end();
+    return image;
+}
+
 QImage logo() {
     QImage image(180, 42, QImage::Format_RGB32);
     image.fill(LogoGrey);
@@ -165,5 +196,11 @@ int main(int argc, char** argv) {
                "glyph-zoom-in.png");
     ok &= save(twoImageGlyph(Olive, [](QPainter& p, bool d) { drawMagnifier(p, d, false); }),
                folder, "glyph-zoom-out.png");
+    const QDir icons(folder.filePath(QStringLiteral("desktop/icons")));
+    QDir().mkpath(icons.path());
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        const QByteArray name = QByteArray::number(size) + ".png";
+        ok &= save(desktopIcon(size), icons, name.constData());
+    }
     return ok ? 0 : 1;
 }

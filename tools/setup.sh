@@ -4,8 +4,10 @@
 #   bash tools/setup.sh           to build and run
 #   bash tools/setup.sh --tests   to run the tests too: a print server and a PDF
 #                                 printer for the printing tests, the locale sources
-#                                 the locale tests compile from, and clang with its
-#                                 fuzzing runtime for the fuzz targets
+#                                 the locale tests compile from, clang with its
+#                                 fuzzing runtime for the fuzz targets and
+#                                 clang-tidy, and the desktop's own tools that
+#                                 check the install and the package
 set -euo pipefail
 
 packages=(
@@ -17,7 +19,9 @@ packages=(
   poppler-utils
 )
 if [ "${1:-}" = "--tests" ]; then
-  packages+=(cups printer-driver-cups-pdf locales clang libclang-rt-14-dev)
+  packages+=(cups printer-driver-cups-pdf locales clang libclang-rt-14-dev clang-tidy
+             desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl
+             libglib2.0-bin file)
 fi
 
 missing=()
