@@ -2,8 +2,9 @@
 # Sets up the machine, checks the layout of the sources, then builds and runs the
 # whole test suite twice: a plain developer build and an AddressSanitizer +
 # UndefinedBehaviorSanitizer build. The printing tests start the print server when
-# it is not running and print to a PDF printer queue of their own. Last, the fuzz
-# targets are built with clang and each runs for 30 seconds from its corpus.
+# it is not running and print to a PDF printer queue of their own. Then clang-tidy
+# looks over the sources, and last the fuzz targets are built with clang and each
+# runs for 30 seconds from its corpus.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh --tests
@@ -18,6 +19,9 @@ for preset in dev asan-ubsan; do
   ctest --preset "$preset"
   cat "build/$preset/tests/print-queue.state.log" 2>/dev/null || true
 done
+
+echo "== clang-tidy"
+bash tools/tidy.sh
 
 echo "== fuzz each target for 30 seconds"
 bash tools/fuzz.sh 30

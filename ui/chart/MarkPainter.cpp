@@ -180,8 +180,9 @@ struct MarkShape {
             return boxWidth(longestValueText(magnitude) * widestCharacter) + 2;
         }
         const int digits = mostWholeDigits(magnitude);
+        const int groupings = (digits - 1) / 3;  // a separator before every three digits
         const double text = (negative ? minusWidth : 0.0) + (digits + 3) * widestDigit +
-                            (digits - 1) / 3 * groupingWidth + decimalWidth;
+                            groupings * groupingWidth + decimalWidth;
         return boxWidth(text);
     }
 };

@@ -4,6 +4,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QVector>
+#include <algorithm>
 #include <cmath>
 
 namespace chart {
@@ -80,6 +81,7 @@ void PixelWriter::dottedRow(int row, int left, int right, const QColor& colour) 
 void PixelWriter::dots(int x, int y, int stepX, int stepY, int count, const QColor& colour) {
     if (!image_) {
         std::vector<QRect> rects;
+        rects.reserve(static_cast<std::size_t>(std::max(0, count)));
         for (int i = 0; i < count; ++i) {
             rects.emplace_back(x + i * stepX, y + i * stepY, 1, 1);
         }

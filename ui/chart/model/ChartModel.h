@@ -72,7 +72,7 @@ public:
     const ChartAxes& axes() const { return axes_; }
     // The scales a zoom or scroll started from, while it is in force (ChartZoom).
     const std::optional<ChartAxes>& savedScales() const { return savedScales_; }
-    void setSavedScales(std::optional<ChartAxes> scales) { savedScales_ = std::move(scales); }
+    void setSavedScales(const std::optional<ChartAxes>& scales) { savedScales_ = scales; }
 
     // The ranges the data gives: the bottom axis from the first point's X to the
     // last one's, or the first page when points per page are set; the value axis
