@@ -2,13 +2,13 @@
 
 #include <QPainter>
 
-#include "ui/controls/GaugeAccessible.h"
+#include "ui/controls/ControlAccessibility.h"
 
 namespace controls {
 
 Gauge::Gauge(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);
-    installGaugeAccessibility();
+    installControlAccessibility();
 }
 
 void Gauge::setMaxValue(std::int32_t value) {

@@ -7,7 +7,7 @@
 #include <QSignalBlocker>
 #include <stdexcept>
 
-#include "ui/controls/PickListEditAccessible.h"
+#include "ui/controls/ControlAccessibility.h"
 
 namespace controls {
 namespace {
@@ -41,7 +41,7 @@ private:
 
 PickListEdit::PickListEdit(QWidget* parent)
     : QComboBox(parent), entries_(new EntryListModel(this)) {
-    installPickListEditAccessibility();
+    installControlAccessibility();
     setModel(entries_);
     // Every row is one line of text: the list never measures its entries one by one.
     if (auto* list = qobject_cast<QListView*>(view())) {

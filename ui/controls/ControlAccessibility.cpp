@@ -1,8 +1,9 @@
-#include "ui/controls/GaugeAccessible.h"
+#include "ui/controls/ControlAccessibility.h"
 
 #include <QAccessibleWidget>
 
 #include "ui/controls/Gauge.h"
+#include "ui/controls/PickListEdit.h"
 
 namespace controls {
 namespace {
@@ -33,18 +34,37 @@ private:
     Gauge* gauge_;
 };
 
-QAccessibleInterface* accessibleGauge(const QString&, QObject* object) {
+class PickListEditAccessible : public QAccessibleWidget {
+public:
+    explicit PickListEditAccessible(PickListEdit* edit)
+        : QAccessibleWidget(edit, QAccessible::ComboBox), edit_(edit) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Value) {
+            return edit_->Text();
+        }
+        return QAccessibleWidget::text(kind);
+    }
+
+private:
+    PickListEdit* edit_;
+};
+
+QAccessibleInterface* accessibleControl(const QString&, QObject* object) {
     if (auto* gauge = qobject_cast<Gauge*>(object)) {
         return new GaugeAccessible(gauge);
+    }
+    if (auto* edit = qobject_cast<PickListEdit*>(object)) {
+        return new PickListEditAccessible(edit);
     }
     return nullptr;
 }
 
 }  // namespace
 
-void installGaugeAccessibility() {
+void installControlAccessibility() {
     static const bool installed = [] {
-        QAccessible::installFactory(accessibleGauge);
+        QAccessible::installFactory(accessibleControl);
         return true;
     }();
     (void)installed;
