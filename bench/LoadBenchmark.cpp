@@ -88,39 +88,38 @@ void BM_ReadAndDecode(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-void BM_LoadToFirstPaint(benchmark::State& state) {
-    const std::string path = loggerFile(state.range(0));
+// Times loads of a file into a fresh window against a reference that each iteration
+// measures first (it returns its seconds), and reports the ratio under the given
+// name with the peak memory per record.
+template <typename Reference>
+void loadAgainst(benchmark::State& state, const std::string& path, const char* ratioName,
+                 Reference reference) {
     double loadSeconds = 0;
     double referenceSeconds = 0;
     std::int64_t peakBytes = 0;
     for (auto _ : state) {
-        referenceSeconds += secondsOf([&] { benchmark::DoNotOptimize(readAndDecode(path)); });
+        referenceSeconds += reference();
         const LoadFigures figures = loadAndPaint(path);
         loadSeconds += figures.seconds;
         peakBytes = std::max(peakBytes, figures.peakBytes);
         state.SetIterationTime(figures.seconds);
     }
-    state.counters["over_read_decode"] = loadSeconds / referenceSeconds;
+    state.counters[ratioName] = loadSeconds / referenceSeconds;
     state.counters["peak_bytes_per_record"] = double(peakBytes) / double(state.range(0));
+}
+
+void BM_LoadToFirstPaint(benchmark::State& state) {
+    const std::string path = loggerFile(state.range(0));
+    loadAgainst(state, path, "over_read_decode",
+                [&] { return secondsOf([&] { benchmark::DoNotOptimize(readAndDecode(path)); }); });
 }
 
 // A group that changes at every record fills the selector's list with one entry per
 // record; compared with a file of the same length in runs of 2,000.
 void BM_LoadGroupChangingEveryRecord(benchmark::State& state) {
-    const std::string changing = loggerFile(state.range(0), Groups::ChangingEveryRecord);
     const std::string plain = loggerFile(state.range(0));
-    double changingSeconds = 0;
-    double plainSeconds = 0;
-    std::int64_t peakBytes = 0;
-    for (auto _ : state) {
-        plainSeconds += loadAndPaint(plain).seconds;
-        const LoadFigures figures = loadAndPaint(changing);
-        changingSeconds += figures.seconds;
-        peakBytes = std::max(peakBytes, figures.peakBytes);
-        state.SetIterationTime(figures.seconds);
-    }
-    state.counters["over_plain_file"] = changingSeconds / plainSeconds;
-    state.counters["peak_bytes_per_record"] = double(peakBytes) / double(state.range(0));
+    loadAgainst(state, loggerFile(state.range(0), Groups::ChangingEveryRecord), "over_plain_file",
+                [&] { return loadAndPaint(plain).seconds; });
 }
 
 }  // namespace
