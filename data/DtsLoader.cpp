@@ -30,7 +30,7 @@ LoadedFile readDtsRecords(RecordSource& source, std::int32_t recordCount,
 
     std::uint8_t previousGroup = 0;
     std::int32_t recordsRead = 0;
-    const std::int32_t stride = progressStride(recordCount);
+    ProgressSchedule reports(recordCount);
     while (recordsRead < recordCount) {
         const std::size_t chunkRecords = std::min<std::size_t>(
             RecordsPerRead, static_cast<std::size_t>(recordCount - recordsRead));
@@ -48,7 +48,7 @@ LoadedFile readDtsRecords(RecordSource& source, std::int32_t recordCount,
                 file.groupChanges.push_back(record.Group);
             }
             ++recordsRead;
-            if (progress && (recordsRead % stride == 0 || recordsRead == recordCount)) {
+            if (reports.due(recordsRead) && progress) {
                 progress(recordsRead);
             }
         }

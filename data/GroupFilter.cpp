@@ -25,9 +25,9 @@ std::vector<std::int32_t> slotsOfGroup(const MeasurementStore& store, std::strin
     const std::optional<std::uint8_t> group = groupNamedBy(text);
     const std::int32_t count = store.RecordCount();
     const std::uint8_t* groups = store.GroupColumn();
-    const std::int32_t stride = progressStride(count);
+    ProgressSchedule reports(count);
     for (std::int32_t slot = 1; slot <= count; ++slot) {
-        if (progress && (slot % stride == 0 || slot == count)) {
+        if (reports.due(slot) && progress) {
             progress(slot);
         }
         if (group && groups[slot] == *group) {
