@@ -44,6 +44,7 @@ int main(int argc, char** argv) {
     QApplication application(count, arguments.data());
     bench::registerLoadBenchmarks(sizes);
     bench::registerFilterBenchmarks(sizes);
+    bench::registerWindowBenchmarks(sizes);
     bench::registerChartBenchmarks(sizes);
     benchmark::Initialize(&count, arguments.data());
     benchmark::RunSpecifiedBenchmarks();

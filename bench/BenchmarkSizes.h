@@ -21,6 +21,7 @@ struct Sizes {
 void registerLoadBenchmarks(const Sizes& sizes);
 void registerFilterBenchmarks(const Sizes& sizes);
 void registerChartBenchmarks(const Sizes& sizes);
+void registerWindowBenchmarks(const Sizes& sizes);
 
 // Windows and widgets a case keeps for later cases; released before the application
 // object goes, since no widget may outlive it.

@@ -118,8 +118,8 @@ void BM_LoadToFirstPaint(benchmark::State& state) {
 // record; compared with a file of the same length in runs of 2,000.
 void BM_LoadGroupChangingEveryRecord(benchmark::State& state) {
     const std::string plain = loggerFile(state.range(0));
-    loadAgainst(state, loggerFile(state.range(0), Groups::ChangingEveryRecord), "over_plain_file",
-                [&] { return loadAndPaint(plain).seconds; });
+    loadAgainst(state, loggerFile(state.range(0), Shape::Smooth, Groups::ChangingEveryRecord),
+                "over_plain_file", [&] { return loadAndPaint(plain).seconds; });
 }
 
 }  // namespace
