@@ -23,11 +23,13 @@ std::string labelShape(const std::string& timeSeparator) {
 }
 
 chart::LabelSource labelsOf(const SharedStore& store, const std::string& timeSeparator) {
-    return chart::LabelSource{[store, timeSeparator](std::size_t slot) {
-                                  return data::PointLabel(*store, static_cast<std::int32_t>(slot),
-                                                          timeSeparator);
-                              },
-                              labelShape(timeSeparator)};
+    return chart::LabelSource{
+        [store, timeSeparator](std::size_t slot) {
+            return data::PointLabel(*store, static_cast<std::int32_t>(slot), timeSeparator);
+        },
+        [shape = labelShape(timeSeparator)](const chart::TextMeasure& measure) {
+            return chart::narrowestWidthOfShape(shape, measure);
+        }};
 }
 
 // Both curves over the same values of the store: the owner keeps the store, and
@@ -39,9 +41,10 @@ CurvePoints pointsOver(const std::shared_ptr<const void>& owner, chart::ValueVie
     auto humiditySummary = std::async(
         std::launch::async, [humidities] { return chart::SeriesSummary::of(humidities); });
     auto temperatureSummary = chart::SeriesSummary::of(temperatures);
-    return CurvePoints{
-        chart::SharedPoints{owner, temperatures, TemperatureRed, labels, temperatureSummary},
-        chart::SharedPoints{owner, humidities, HumidityGreen, labels, humiditySummary.get()}};
+    return CurvePoints{chart::SeriesPoints{owner, temperatures, chart::ColourRuns(TemperatureRed),
+                                           labels, temperatureSummary},
+                       chart::SeriesPoints{owner, humidities, chart::ColourRuns(HumidityGreen),
+                                           labels, humiditySummary.get()}};
 }
 
 }  // namespace

@@ -23,8 +23,8 @@ using SharedSlots = std::shared_ptr<const std::vector<std::int32_t>>;
 // place and make a label only when asked; their summaries are made here, two at a
 // time, so that showing the curves takes no more memory and cannot fail.
 struct CurvePoints {
-    chart::SharedPoints temperature;
-    chart::SharedPoints humidity;
+    chart::SeriesPoints temperature;
+    chart::SeriesPoints humidity;
 };
 
 // Every stored record, in slot order.

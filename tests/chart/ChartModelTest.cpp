@@ -54,6 +54,58 @@ TEST_F(ChartModelTest, ClearingStartsXAgainAtZero) {
     EXPECT_EQ(temperature.largestFiniteValue(), 2.0);
 }
 
+// Points added one by one keep each point's colour, however the colours run.
+struct ColourRunCase {
+    const char* name;
+    std::vector<std::pair<int, chart::Rgb>> runs;  // a run's length and colour
+};
+
+class OwnPointsColourTest : public ::testing::TestWithParam<ColourRunCase> {};
+
+TEST_P(OwnPointsColourTest, EveryRunKeepsItsColourFromFirstToLastPoint) {
+    chart::ChartSeries series("s", Red);
+    for (const auto& [length, colour] : GetParam().runs) {
+        for (int i = 0; i < length; ++i) {
+            series.add(1.0, "x", colour);
+        }
+    }
+    std::size_t first = 0;
+    for (const auto& [length, colour] : GetParam().runs) {
+        const std::size_t last = first + static_cast<std::size_t>(length) - 1;
+        EXPECT_EQ(series.pointColour(first), colour) << "first point " << first;
+        EXPECT_EQ(series.pointColour(last), colour) << "last point " << last;
+        first = last + 1;
+    }
+    EXPECT_EQ(series.hasUniformColour(), GetParam().runs.size() == 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, OwnPointsColourTest,
+    ::testing::Values(ColourRunCase{"One", {{5, Red}}},
+                      ColourRunCase{"ABA", {{3, Red}, {1, Green}, {4, Red}}},
+                      ColourRunCase{"ABC", {{2, Red}, {3, Green}, {2, chart::Rgb{0, 0, 255}}}},
+                      ColourRunCase{"EveryPoint", {{1, Red}, {1, Green}, {1, Red}, {1, Green}}}),
+    [](const ::testing::TestParamInfo<ColourRunCase>& info) {
+        return std::string(info.param.name);
+    });
+
+// Points shown from elsewhere and points added one by one are read the same way; an
+// added point starts a series of its own points again.
+TEST(ChartSeriesTest, AddedPointsReplaceShownOnes) {
+    auto kept = std::make_shared<chart::OwnPoints>();
+    kept->append(7.0, "kept", Green);
+    chart::ChartSeries series("s", Red);
+    series.show(chart::OwnPoints::view(kept));
+    ASSERT_EQ(series.size(), 1u);
+    EXPECT_EQ(series.label(0), "kept");
+    EXPECT_EQ(series.pointColour(0), Green);
+    series.add(3.0, "own", Red);
+    ASSERT_EQ(series.size(), 1u);
+    EXPECT_EQ(series.label(0), "own");
+    EXPECT_EQ(series.largestFiniteValue(), 3.0);
+    EXPECT_EQ(kept->size(), 1u);  // what was shown is left as it was
+}
+
 TEST(ScaleMapTest, MapsBothWaysAndPutsAZeroRangeInTheMiddle) {
     const chart::ScaleMap map({0.0, 99.0}, 10.0, 307.0);
     EXPECT_DOUBLE_EQ(map.toPixel(0.0), 10.0);

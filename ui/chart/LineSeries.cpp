@@ -17,7 +17,7 @@ void LineSeries::Add(double value, std::string_view label, Rgb colour) {
     chart_->markForRepaint();
 }
 
-void LineSeries::Show(SharedPoints points) noexcept {
+void LineSeries::Show(SeriesPoints points) noexcept {
     series_.show(std::move(points));
     chart_->markForRepaint();
 }

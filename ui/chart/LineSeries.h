@@ -22,7 +22,7 @@ public:
     void Add(double value, std::string_view label, Rgb colour);
     void reserve(std::size_t points) { series_.reserve(points); }
     // Shows points kept elsewhere, in place of any before, without copying them.
-    void Show(SharedPoints points) noexcept;
+    void Show(SeriesPoints points) noexcept;
 
     std::size_t Count() const { return series_.size(); }
     const ChartSeries& points() const { return series_; }
