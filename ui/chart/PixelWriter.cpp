@@ -100,6 +100,13 @@ void PixelWriter::dots(int x, int y, int stepX, int stepY, int count, const QCol
 
 void PixelWriter::fill(const std::vector<PixelSpan>& spans) {
     if (image_) {
+        const bool oneColour = std::all_of(spans.begin(), spans.end(), [&](const PixelSpan& span) {
+            return span.colour == spans.front().colour;
+        });
+        if (oneColour) {
+            fillByRows(spans);
+            return;
+        }
         for (const PixelSpan& span : spans) {
             fill(span.column, span.top, 1, span.bottom - span.top + 1,
                  QColor(span.colour.red, span.colour.green, span.colour.blue));
@@ -113,6 +120,55 @@ void PixelWriter::fill(const std::vector<PixelSpan>& spans) {
         if (i + 1 == spans.size() || spans[i + 1].colour != span.colour) {
             fillThroughPainter(run, QColor(span.colour.red, span.colour.green, span.colour.blue));
             run.clear();
+        }
+    }
+}
+
+// Down a column each pixel lies a whole image row from the last, so that a tall band
+// written column by column touches a new cache line at every pixel, and rows a power
+// of two apart keep evicting each other. Rows are written whole instead: each row's
+// run of neighbouring columns grows while the spans are read, and is written when it
+// ends. Spans of one colour may come in any order and overlap.
+void PixelWriter::fillByRows(const std::vector<PixelSpan>& spans) {
+    if (spans.empty()) {
+        return;
+    }
+    const Rgb colour = spans.front().colour;
+    const QRgb pixel = qRgb(colour.red, colour.green, colour.blue);
+    const int firstRow = writable_.top();
+    std::vector<int> runFrom(static_cast<std::size_t>(writable_.height()), 0);
+    std::vector<int> runTo(runFrom.size(), 0);  // one past; equal to runFrom: no run
+    uchar* const bits = const_cast<uchar*>(image_->constBits());
+    const qsizetype stride = image_->bytesPerLine();
+    auto write = [&](int y, int from, int to) {
+        auto* line = reinterpret_cast<QRgb*>(bits + y * stride);
+        std::fill(line + from, line + to, pixel);
+    };
+    for (const PixelSpan& span : spans) {
+        const int x = span.column + offsetX_;
+        if (x < writable_.left() || x > writable_.right()) {
+            continue;
+        }
+        const int top = std::max(span.top + offsetY_, writable_.top());
+        const int bottom = std::min(span.bottom + offsetY_, writable_.bottom());
+        for (int y = top; y <= bottom; ++y) {
+            const auto row = static_cast<std::size_t>(y - firstRow);
+            int& from = runFrom[row];
+            int& to = runTo[row];
+            if (to == x) {
+                to = x + 1;
+            } else if (x < from || x >= to) {
+                if (to > from) {
+                    write(y, from, to);
+                }
+                from = x;
+                to = x + 1;
+            }
+        }
+    }
+    for (std::size_t row = 0; row < runFrom.size(); ++row) {
+        if (runTo[row] > runFrom[row]) {
+            write(firstRow + static_cast<int>(row), runFrom[row], runTo[row]);
         }
     }
 }

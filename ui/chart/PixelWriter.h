@@ -66,6 +66,8 @@ private:
     // count pixels from (x, y) on, each step further.
     void dots(int x, int y, int stepX, int stepY, int count, const QColor& colour);
     void fillThroughPainter(const std::vector<QRect>& rects, const QColor& colour);
+    // Spans of one colour, straight into the image.
+    void fillByRows(const std::vector<PixelSpan>& spans);
 
     QPainter& painter_;
     QImage* image_ = nullptr;
