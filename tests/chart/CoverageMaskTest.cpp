@@ -31,8 +31,12 @@ TEST(CoverageMaskTest, OnlyThePartInsideThePictureCounts) {
 }
 
 // The uncovered runs are exactly the pixels covers() called uncovered, one by one,
-// and afterwards the whole rectangle is covered.
-TEST(CoverageMaskTest, UncoveredRunsAreThePixelsNothingCoveredThenAllIsCovered) {
+// and afterwards the whole rectangle is covered: for rectangles inside one 64-pixel
+// word, across two and across several, and reaching outside the picture.
+class UncoveredRunsTest : public ::testing::TestWithParam<PixelRect> {};
+
+TEST_P(UncoveredRunsTest, AreThePixelsNothingCoveredThenAllIsCovered) {
+    const PixelRect asked = GetParam();
     chart::CoverageMask mask(300, 40);
     std::uint32_t random = 7;
     auto next = [&](int below) {
@@ -44,11 +48,10 @@ TEST(CoverageMaskTest, UncoveredRunsAreThePixelsNothingCoveredThenAllIsCovered) 
         const int top = next(50) - 5;
         mask.add({left, top, left + 1 + next(90), top + 1 + next(8)});
     }
-    const PixelRect asked{-7, -3, 290, 37};
     std::vector<std::vector<bool>> expected(40, std::vector<bool>(300, false));
     for (int y = 0; y < 40; ++y) {
         for (int x = 0; x < 300; ++x) {
-            const bool inside = x >= 0 && x < 290 && y < 37;
+            const bool inside = asked.contains(x, y);
             expected[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] =
                 inside && !mask.covers({x, y, x + 1, y + 1});
         }
@@ -71,5 +74,14 @@ TEST(CoverageMaskTest, UncoveredRunsAreThePixelsNothingCoveredThenAllIsCovered) 
     mask.coverUncovered(asked, [&](int, int, int) { ++runs; });
     EXPECT_EQ(runs, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Rectangles, UncoveredRunsTest,
+                         ::testing::Values(PixelRect{-7, -3, 290, 37},  // several words
+                                           PixelRect{70, 0, 110, 40},   // inside one word
+                                           PixelRect{0, 5, 64, 30},     // one whole word
+                                           PixelRect{40, 2, 100, 38},   // across two words
+                                           PixelRect{64, 0, 192, 40},   // two whole words
+                                           PixelRect{250, -4, 330, 9},  // past the right edge
+                                           PixelRect{-9, 30, 3, 50}));  // past the corner
 
 }  // namespace

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cmath>
 #include <limits>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -53,8 +55,19 @@ TEST(ValueFormatTest, FromTenToTheFifteenthValuesTakeTheExponentForm) {
     EXPECT_EQ(chart::formatValue(largest, serbian), "1,798E+308");
 }
 
+// What decides a fixed-form text's width: a minus, the whole digits, the decimals.
+std::tuple<bool, int, int> shapeOfText(const std::string& text) {
+    const std::size_t point = text.find('.');
+    const std::string whole = text.substr(0, point);
+    const int digits = static_cast<int>(
+        std::count_if(whole.begin(), whole.end(), [](char c) { return c >= '0' && c <= '9'; }));
+    const int decimals = point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
+    return {!text.empty() && text[0] == '-', digits, decimals};
+}
+
 // Marks take ordinary values' thousandths from integer arithmetic: the text must
-// be the decimal conversion's, halves and near-halves included.
+// be the decimal conversion's, halves and near-halves included, and the shape of
+// the text, found without writing it, the shape of that text.
 TEST(ValueFormatTest, TheQuickFormEqualsTheDecimalConversion) {
     std::vector<double> values = {0.0005,  0.0015,   0.0625,      0.0635,      2.0625,     1.0005,
                                   0.00049, 999.9995, 999999.9995, 999999.9994, 1e6 - 1e-9, 1e6,
@@ -72,11 +85,19 @@ TEST(ValueFormatTest, TheQuickFormEqualsTheDecimalConversion) {
         const double around = std::nextafter(half, next() % 2 == 0 ? 0.0 : 2e7);
         values.insert(values.end(), {magnitude, -magnitude, half, around});
     }
+    std::size_t shaped = 0;
     for (double value : values) {
-        ASSERT_EQ(chart::formatValue(value, english),
-                  chart::formatValueByConversion(value, english))
-            << std::hexfloat << value;
+        const std::string text = chart::formatValueByConversion(value, english);
+        ASSERT_EQ(chart::formatValue(value, english), text) << std::hexfloat << value;
+        chart::ValueTextShape shape;
+        if (chart::quickValueTextShape(value, shape)) {
+            ++shaped;
+            ASSERT_EQ(std::make_tuple(shape.minus, shape.wholeDigits, shape.decimals),
+                      shapeOfText(text))
+                << std::hexfloat << value;
+        }
     }
+    EXPECT_GT(shaped, values.size() / 3);  // a half of them lie at or next to halves
 }
 
 TEST(ValueFormatTest, TheLongestTextBoundsEveryText) {

@@ -49,6 +49,13 @@ PixelWriter::PixelWriter(QPainter& painter, bool mayWriteDirectly) : painter_(pa
     offsetX_ = static_cast<int>(transform.dx());
     offsetY_ = static_cast<int>(transform.dy());
     writable_ = writable;
+    writableLeft_ = writable.left();
+    writableRight_ = writable.right() + 1;
+    writableTop_ = writable.top();
+    writableBottom_ = writable.bottom() + 1;
+    // The painter writes into the same memory; a detaching bits() would not.
+    bits_ = const_cast<uchar*>(image->constBits());
+    stride_ = image->bytesPerLine();
 }
 
 void PixelWriter::fill(int left, int top, int width, int height, const QColor& colour) {
@@ -171,16 +178,6 @@ void PixelWriter::fillByRows(const std::vector<PixelSpan>& spans) {
             write(firstRow + static_cast<int>(row), runFrom[row], runTo[row]);
         }
     }
-}
-
-QRgb PixelWriter::byteMultiplied(QRgb x, uint a) {
-    uint t = (x & 0xff00ff) * a;
-    t = (t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8;
-    t &= 0xff00ff;
-    x = ((x >> 8) & 0xff00ff) * a;
-    x = (x + ((x >> 8) & 0xff00ff) + 0x800080);
-    x &= 0xff00ff00;
-    return x | t;
 }
 
 void PixelWriter::blend(int left, int top, const QImage& image, const QRect& clip) {

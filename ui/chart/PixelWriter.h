@@ -35,13 +35,12 @@ public:
     // pixels are written directly.
     void fillRun(int y, int from, int to, QRgb pixel) {
         y += offsetY_;
-        from = std::max(from + offsetX_, writable_.left());
-        to = std::min(to + offsetX_, writable_.right() + 1);
-        if (y < writable_.top() || y > writable_.bottom() || from >= to) {
+        from = std::max(from + offsetX_, writableLeft_);
+        to = std::min(to + offsetX_, writableRight_);
+        if (y < writableTop_ || y >= writableBottom_ || from >= to) {
             return;
         }
-        auto* line = reinterpret_cast<QRgb*>(const_cast<uchar*>(image_->constBits()) +
-                                             y * image_->bytesPerLine());
+        QRgb* line = lineAt(y);
         std::fill(line + from, line + to, pixel);
     }
     // Whether pixels are written straight into the image.
@@ -49,15 +48,24 @@ public:
     // One premultiplied pixel over the one there, as blend() lays it; only where
     // pixels are written directly.
     void blendOver(int x, int y, QRgb over) {
-        const QPoint at(x + offsetX_, y + offsetY_);
-        if (qAlpha(over) != 0 && writable_.contains(at)) {
-            QRgb& pixel = reinterpret_cast<QRgb*>(const_cast<uchar*>(image_->constBits()) +
-                                                  at.y() * image_->bytesPerLine())[at.x()];
+        x += offsetX_;
+        y += offsetY_;
+        if (qAlpha(over) != 0 && x >= writableLeft_ && x < writableRight_ && y >= writableTop_ &&
+            y < writableBottom_) {
+            QRgb& pixel = lineAt(y)[x];
             pixel = over + byteMultiplied(pixel, 255 - qAlpha(over));
         }
     }
     // x * a / 255 for each byte of a pixel, rounded as the painter rounds it.
-    static QRgb byteMultiplied(QRgb x, uint a);
+    static QRgb byteMultiplied(QRgb x, uint a) {
+        uint t = (x & 0xff00ff) * a;
+        t = (t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8;
+        t &= 0xff00ff;
+        x = ((x >> 8) & 0xff00ff) * a;
+        x = (x + ((x >> 8) & 0xff00ff) + 0x800080);
+        x &= 0xff00ff00;
+        return x | t;
+    }
     // Whether the picture is made of pixels (an image or a screen), not a printer
     // page or another vector device.
     bool drawsPixels() const { return drawsPixels_; }
@@ -74,6 +82,16 @@ private:
     int offsetX_ = 0;
     int offsetY_ = 0;
     QRect writable_;  // in the image's pixels
+    // The same, kept apart for the pixel by pixel writes: rows and columns from the
+    // first up to, not including, the last; and where the image's pixels start.
+    int writableLeft_ = 0;
+    int writableRight_ = 0;
+    int writableTop_ = 0;
+    int writableBottom_ = 0;
+    uchar* bits_ = nullptr;
+    qsizetype stride_ = 0;
+
+    QRgb* lineAt(int y) const { return reinterpret_cast<QRgb*>(bits_ + y * stride_); }
     bool drawsPixels_ = false;
 };
 

@@ -9,6 +9,7 @@ ChartSeries::ChartSeries(std::string title, Rgb colour, MarkStyle initialMarkSty
 
 void ChartSeries::pointsChanged() {
     summary_ = points_.summary;
+    markDecimals_.reset();
     narrowestLabelWidth_ = -1.0;
 }
 
@@ -47,6 +48,13 @@ const SeriesSummary& ChartSeries::summary() const {
         summary_ = SeriesSummary::of(values());
     }
     return *summary_;
+}
+
+const MarkDecimals& ChartSeries::markDecimals() const {
+    if (!markDecimals_) {
+        markDecimals_ = std::make_shared<const MarkDecimals>(values());
+    }
+    return *markDecimals_;
 }
 
 double ChartSeries::narrowestLabelWidth(const TextMeasure& measure) const {

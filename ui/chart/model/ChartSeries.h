@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ui/chart/model/MarkDecimals.h"
 #include "ui/chart/model/OwnPoints.h"
 #include "ui/chart/model/SeriesPoints.h"
 
@@ -74,6 +75,8 @@ public:
     const MinMaxPyramid& extremes() const { return summary().extremes; }
     // No label is narrower; worked out once per filling and font.
     double narrowestLabelWidth(const TextMeasure& measure) const;
+    // The most decimals value marks show, block by block; made when first asked for.
+    const MarkDecimals& markDecimals() const;
 
 private:
     const SeriesSummary& summary() const;
@@ -88,6 +91,7 @@ private:
     std::shared_ptr<OwnPoints> own_;
 
     mutable std::shared_ptr<const SeriesSummary> summary_;
+    mutable std::shared_ptr<const MarkDecimals> markDecimals_;
     mutable std::string narrowestLabelFont_;
     mutable double narrowestLabelWidth_ = -1.0;
 };

@@ -101,19 +101,30 @@ std::string fixedForm(bool negative, std::string_view digits, const NumberSepara
 constexpr double QuickMagnitudeBelow = 1e6;
 constexpr double HalfGuard = 1e-6;
 
-// The magnitude's digits with three decimals, "ddd.ddd", from integers; false where
-// the rounding could differ from the exact decimal conversion's.
-bool quickThreeDecimals(double magnitude, std::array<char, 24>& buffer, std::size_t& length) {
+// The magnitude's thousandths, from integers; false where the rounding could differ
+// from the exact decimal conversion's.
+bool quickThousandths(double magnitude, std::uint64_t& thousandths) {
     if (!(magnitude < QuickMagnitudeBelow)) {
         return false;
     }
     const double scaled = magnitude * 1000.0;
-    const double below = std::floor(scaled);
-    const double fraction = scaled - below;  // exact
+    // Below 1e9 and not negative, truncating is flooring.
+    const auto whole = static_cast<std::uint64_t>(scaled);
+    const double fraction = scaled - static_cast<double>(whole);  // exact
     if (std::fabs(fraction - 0.5) < HalfGuard) {
         return false;
     }
-    const auto thousandths = static_cast<std::uint64_t>(below) + (fraction > 0.5 ? 1 : 0);
+    thousandths = whole + (fraction > 0.5 ? 1 : 0);
+    return true;
+}
+
+// The magnitude's digits with three decimals, "ddd.ddd", from integers; false where
+// the rounding could differ from the exact decimal conversion's.
+bool quickThreeDecimals(double magnitude, std::array<char, 24>& buffer, std::size_t& length) {
+    std::uint64_t thousandths = 0;
+    if (!quickThousandths(magnitude, thousandths)) {
+        return false;
+    }
     const std::uint64_t whole = thousandths / 1000;
     const auto decimals = static_cast<unsigned>(thousandths % 1000);
     char* end = std::to_chars(buffer.data(), buffer.data() + 16, whole).ptr;
@@ -134,6 +145,22 @@ std::string formatValue(double value, const NumberSeparators& separators) {
         return fixedForm(std::signbit(value), std::string_view(buffer.data(), length), separators);
     }
     return formatValueByConversion(value, separators);
+}
+
+bool quickValueTextShape(double value, ValueTextShape& shape) {
+    std::uint64_t thousandths = 0;
+    if (!std::isfinite(value) || !quickThousandths(std::fabs(value), thousandths)) {
+        return false;
+    }
+    shape.minus = std::signbit(value) && thousandths != 0;
+    // Below a million, or a million itself where rounding carried.
+    const std::uint64_t whole = thousandths / 1000;
+    shape.wholeDigits = 1 + (whole >= 10 ? 1 : 0) + (whole >= 100 ? 1 : 0) +
+                        (whole >= 1000 ? 1 : 0) + (whole >= 10000 ? 1 : 0) +
+                        (whole >= 100000 ? 1 : 0) + (whole >= 1000000 ? 1 : 0);
+    const auto fraction = static_cast<unsigned>(thousandths % 1000);
+    shape.decimals = fraction == 0 ? 0 : fraction % 100 == 0 ? 1 : fraction % 10 == 0 ? 2 : 3;
+    return true;
 }
 
 std::string formatValueByConversion(double value, const NumberSeparators& separators) {

@@ -22,6 +22,19 @@ std::string formatValue(double value, const NumberSeparators& separators);
 // of ordinary values from integer arithmetic where that is sure to round alike.
 std::string formatValueByConversion(double value, const NumberSeparators& separators);
 
+// What decides the width of formatValue's text below 1e6, where it is fixed: whether
+// a minus shows, the whole digits (each three after the first group with a grouping
+// separator before them) and the decimals, with a decimal separator before them.
+struct ValueTextShape {
+    bool minus = false;
+    int wholeDigits = 1;
+    int decimals = 0;
+};
+// The shape of the text formatValue writes, found without writing it; false where
+// the text is written by the decimal conversion (not finite, large, or a value too
+// near a half-thousandth).
+bool quickValueTextShape(double value, ValueTextShape& shape);
+
 // Magnitudes from which formatValue writes the exponent form.
 inline constexpr double ExponentFormFrom = 1e15;
 

@@ -1,0 +1,132 @@
+#pragma once
+// The walk over a series' value marks from the last point back to the first. Dense
+// marks mostly cover each other, and a mark drawn later covers one drawn earlier, so
+// walking back to front a mark whose pixels later marks all cover cannot show. The
+// walk passes over whole blocks of points whose marks could only fall on covered
+// pixels, judged by their extremes and the widest box their values could have, and
+// hands every other point on the chart to the drawing.
+
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <optional>
+
+#include "ui/chart/model/ChartSeries.h"
+#include "ui/chart/model/CoverageMask.h"
+#include "ui/chart/model/MarkDecimals.h"
+#include "ui/chart/model/MarkShape.h"
+#include "ui/chart/model/ScaleMap.h"
+
+namespace chart {
+
+// One series' marks in one picture: the points in the bottom axis's range and how
+// their marks are placed.
+struct MarkSeries {
+    const ChartSeries& series;
+    const ScaleMap& across;
+    const ScaleMap& down;
+    const MarkShape& shape;
+    int widthPx;  // of the picture
+    int heightPx;
+    std::size_t first = 1;
+    std::size_t last = 0;  // first > last: no point in range
+
+    // A point's pixel; points off the chart are left out before their pixel is
+    // taken: their box could not show, and huge coordinates are best kept from the
+    // painter.
+    bool pixelOf(std::size_t index, double value, int& column, int& row) const {
+        const double x = across.toPixel(static_cast<double>(index));
+        const double y = down.toPixel(value);
+        if (!std::isfinite(value) || !(x >= 0 && x < widthPx + 1.0) ||
+            !(y >= 0 && y < heightPx + 1.0)) {
+            return false;
+        }
+        column = static_cast<int>(std::floor(x)) + shape.depth();
+        row = static_cast<int>(std::floor(y)) - shape.depth();
+        return true;
+    }
+};
+
+// Passes over blocks of points whose marks could only fall on covered pixels. Where
+// the marks are sparse enough to show, a block's test fails every time and only
+// costs; so after each failure the tests of that block size pause for twice as many
+// blocks as before, up to a limit, and resume at the first success. Which blocks
+// are tested changes only the time taken: a block is passed over only when none of
+// its marks could show.
+class CoveredBlocks {
+public:
+    CoveredBlocks(const MarkSeries& marks, const CoverageMask& covered)
+        : marks_(marks), covered_(covered), decimals_(marks.series.markDecimals()) {}
+
+    // How many points, ending at point last, to pass over; 0 for none.
+    std::size_t endingAt(std::size_t last) {
+        for (std::size_t size = 0; size < BlockPoints.size(); ++size) {
+            const std::size_t points = BlockPoints[size];
+            if ((last + 1) % points != 0 || last < marks_.first + points - 1) {
+                continue;
+            }
+            Backoff& backoff = backoffs_[size];
+            if (backoff.waiting > 0) {
+                --backoff.waiting;
+                continue;
+            }
+            if (isCovered(last + 1 - points, last)) {
+                backoff.pause = 0;
+                return points;
+            }
+            backoff.pause = std::min(MaxPause, std::max<std::size_t>(1, backoff.pause * 2));
+            backoff.waiting = backoff.pause;
+        }
+        return 0;
+    }
+
+private:
+    // A large block, and where that shows, the small blocks it is made of.
+    static constexpr std::array<std::size_t, 2> BlockPoints{MarkDecimals::LargeBlock,
+                                                            MarkDecimals::SmallBlock};
+    static constexpr std::size_t MaxPause = 4;
+    struct Backoff {
+        std::size_t pause = 0;    // blocks left untested after the last failure
+        std::size_t waiting = 0;  // of those, still to come
+    };
+
+    // Whether every mark of the points first..last would fall on covered pixels: the
+    // band of their boxes, as wide as the widest box, and the band of their lines.
+    bool isCovered(std::size_t first, std::size_t last) const;
+
+    const MarkSeries& marks_;
+    const CoverageMask& covered_;
+    const MarkDecimals& decimals_;
+    std::array<Backoff, BlockPoints.size()> backoffs_{};
+};
+
+// Calls visit(index, value, column, row) for every point in range whose mark is on
+// the chart, from the last to the first, passing over covered blocks when asked to.
+template <typename Visit>
+void walkBackToFront(const MarkSeries& marks, const CoverageMask& covered, bool skipBlocks,
+                     Visit visit) {
+    if (marks.first > marks.last) {
+        return;
+    }
+    std::optional<CoveredBlocks> blocks;
+    if (skipBlocks) {
+        blocks.emplace(marks, covered);
+    }
+    for (std::size_t i = marks.last + 1; i-- > marks.first;) {
+        if (blocks) {
+            const std::size_t skipped = blocks->endingAt(i);
+            if (skipped > 0) {
+                i -= skipped - 1;
+                continue;
+            }
+        }
+        const double value = marks.series.value(i);
+        int column = 0;
+        int row = 0;
+        if (marks.pixelOf(i, value, column, row)) {
+            visit(i, value, column, row);
+        }
+    }
+}
+
+}  // namespace chart
