@@ -248,28 +248,42 @@ private slots:
     void leavingOutCoveredMarksChangesNoPixel_data() {
         QTest::addColumn<int>("points");
         QTest::addColumn<double>("noise");
+        QTest::addColumn<double>("step");   // readings in steps of this; 0: any value
         QTest::addColumn<QString>("view");  // "", "zoomed", "paged", "3D"
-        QTest::newRow("smooth, dense") << 5000 << 0.0 << "";
-        QTest::newRow("noisy, dense") << 3000 << 2.0 << "";
-        QTest::newRow("noisy, very dense") << 40000 << 3.0 << "";
-        QTest::newRow("sparse") << 30 << 5.0 << "";
-        QTest::newRow("noisy, zoomed") << 20000 << 2.0 << "zoomed";
-        QTest::newRow("smooth, paged") << 20000 << 0.0 << "paged";
-        QTest::newRow("noisy, 3D") << 20000 << 2.0 << "3D";
-        QTest::newRow("gaps and huge values") << 20000 << 1e6 << "";
+        QTest::newRow("smooth, dense") << 5000 << 0.0 << 0.0 << "";
+        QTest::newRow("noisy, dense") << 3000 << 2.0 << 0.0 << "";
+        QTest::newRow("noisy, very dense") << 40000 << 3.0 << 0.0 << "";
+        QTest::newRow("sparse") << 30 << 5.0 << 0.0 << "";
+        QTest::newRow("noisy, zoomed") << 20000 << 2.0 << 0.0 << "zoomed";
+        QTest::newRow("smooth, paged") << 20000 << 0.0 << 0.0 << "paged";
+        QTest::newRow("noisy, 3D") << 20000 << 2.0 << 0.0 << "3D";
+        QTest::newRow("gaps and huge values") << 20000 << 1e6 << 0.0 << "";
+        // A logger's readings show one or two decimals, now and then three.
+        QTest::newRow("steps of 0.01, dense") << 40000 << 0.3 << 0.01 << "";
+        QTest::newRow("steps of 0.1, very dense") << 200000 << 0.5 << 0.1 << "";
+        QTest::newRow("steps of 0.01, 3D") << 40000 << 0.3 << 0.01 << "3D";
     }
     void leavingOutCoveredMarksChangesNoPixel() {
         QFETCH(int, points);
         QFETCH(double, noise);
+        QFETCH(double, step);
         QFETCH(QString, view);
         TestChart chart;
         std::vector<double> temperatures;
         std::vector<double> humidities;
+        auto reading = [&](double value, int i) {
+            if (step == 0.0 || i % 1009 == 0) {
+                return value;
+            }
+            return std::round(value / step) * step;
+        };
         for (int i = 0; i < points; ++i) {
             const double jitter = noise * std::sin(i * 12.9898);
             const bool gap = noise > 100 && i % 997 < 40;
-            temperatures.push_back(gap ? std::nan("") : 20 + 3 * std::sin(i / 200.0) + jitter);
-            humidities.push_back(std::round(50 + 10 * std::cos(i / 300.0) + jitter));
+            temperatures.push_back(gap ? std::nan("")
+                                       : reading(20 + 3 * std::sin(i / 200.0) + jitter, i));
+            humidities.push_back(step == 0.0 ? std::round(50 + 10 * std::cos(i / 300.0) + jitter)
+                                             : reading(50 + 10 * std::cos(i / 300.0) + jitter, i));
         }
         chart.fill(temperatures, humidities);
         chart.temperature.marks().Visible = true;
