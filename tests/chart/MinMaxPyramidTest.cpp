@@ -35,12 +35,43 @@ TEST(MinMaxPyramidTest, FindsTheFiniteExtremesOfAnyRun) {
                         high = std::max(high, values[i]);
                     }
                 }
-                const auto found = pyramid.over(values, first, last);
+                auto found = pyramid.over(values, first, last);
                 ASSERT_EQ(found.any, low <= high) << size << " " << first << ".." << last;
                 if (found.any) {
                     ASSERT_EQ(found.minimum, low);
                     ASSERT_EQ(found.maximum, high);
                 }
+            }
+        }
+    }
+}
+
+// Whole blocks of 8, 64 and 512 values are single entries of the pyramid.
+TEST(MinMaxPyramidTest, FindsTheExtremesOfWholeBlocks) {
+    std::mt19937 random(5);
+    std::uniform_real_distribution<double> value(-100.0, 100.0);
+    std::vector<double> values(2000);
+    for (double& v : values) {
+        v = value(random);
+        v = v > 97 ? std::numeric_limits<double>::quiet_NaN() : v;
+    }
+    std::fill(values.begin() + 512, values.begin() + 576, std::nan(""));  // a block of gaps
+    const chart::MinMaxPyramid pyramid(values);
+    for (std::size_t size : {8u, 64u, 512u}) {
+        for (std::size_t first = 0; first + size <= values.size(); first += size) {
+            double low = std::numeric_limits<double>::infinity();
+            double high = -low;
+            for (std::size_t i = first; i < first + size; ++i) {
+                if (std::isfinite(values[i])) {
+                    low = std::min(low, values[i]);
+                    high = std::max(high, values[i]);
+                }
+            }
+            const auto found = pyramid.over(values, first, first + size - 1);
+            ASSERT_EQ(found.any, low <= high) << size << " from " << first;
+            if (found.any) {
+                ASSERT_EQ(found.minimum, low) << size << " from " << first;
+                ASSERT_EQ(found.maximum, high) << size << " from " << first;
             }
         }
     }

@@ -9,10 +9,10 @@
 
 namespace chart {
 
-const GlyphAtlas& GlyphAtlas::of(const QFont& font) {
+const GlyphAtlas& GlyphAtlas::of(const QFont& font, const std::string& key) {
     // The viewer paints from one thread; a chart uses one or two fonts in its life.
     static std::map<std::string, std::unique_ptr<GlyphAtlas>> atlases;
-    std::unique_ptr<GlyphAtlas>& atlas = atlases[font.key().toStdString()];
+    std::unique_ptr<GlyphAtlas>& atlas = atlases[key];
     if (!atlas) {
         atlas = std::make_unique<GlyphAtlas>(font);
     }
@@ -23,6 +23,7 @@ GlyphAtlas::GlyphAtlas(const QFont& font) {
     const QFontMetricsF metrics(font);
     aboveBaseline_ = static_cast<int>(std::ceil(metrics.ascent())) + MarginPx;
     const int height = aboveBaseline_ + static_cast<int>(std::ceil(metrics.descent())) + MarginPx;
+    glyphHeight_ = height;
     for (int c = First; c <= Last; ++c) {
         const QChar character(c);
         const double advance = metrics.horizontalAdvance(character);
@@ -36,6 +37,7 @@ GlyphAtlas::GlyphAtlas(const QFont& font) {
         painter.drawText(QPointF(MarginPx, aboveBaseline_), QString(character));
         painter.end();
         glyphs_[index(static_cast<char>(c))] = image;
+        glyphWidths_[index(static_cast<char>(c))] = image.width();
     }
 }
 

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QImage>
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace chart {
@@ -13,8 +14,9 @@ namespace chart {
 // stand at whole pixels, each the width of its advance from the one before.
 class GlyphAtlas {
 public:
-    // The atlas of a font, made at its first use.
-    static const GlyphAtlas& of(const QFont& font);
+    // The atlas of a font, made at its first use; the key names the font (its
+    // QFont::key()), which is slow to make at every paint.
+    static const GlyphAtlas& of(const QFont& font, const std::string& key);
 
     explicit GlyphAtlas(const QFont& font);
 
@@ -22,6 +24,9 @@ public:
     static bool covers(std::string_view text);
 
     const QImage& glyph(char c) const { return glyphs_[index(c)]; }
+    // The glyph image's size, kept apart for placing texts by the thousand.
+    int glyphWidth(char c) const { return glyphWidths_[index(c)]; }
+    int glyphHeight() const { return glyphHeight_; }
     // Where the glyph image stands from the pen position: left of it and above the
     // baseline.
     int left() const { return -MarginPx; }
@@ -36,6 +41,8 @@ private:
 
     std::array<QImage, Last - First + 1> glyphs_;
     std::array<double, Last - First + 1> advances_{};
+    std::array<int, Last - First + 1> glyphWidths_{};
+    int glyphHeight_ = 0;
     int aboveBaseline_ = 0;
 };
 

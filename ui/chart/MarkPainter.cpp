@@ -9,11 +9,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 
 #include "ui/chart/GlyphAtlas.h"
 #include "ui/chart/MarkWalk.h"
 #include "ui/chart/PaintContext.h"
+#include "ui/chart/model/MarkCoverage.h"
 
 namespace chart {
 namespace {
@@ -41,14 +43,28 @@ double measureMark(const PaintContext& context, const MarkSeries& marks, bool sh
     return context.widths.of(text);
 }
 
-PlacedMark placeMark(const PaintContext& context, const MarkSeries& marks, bool showsValues,
-                     std::size_t index, double value, int column, int row) {
-    PlacedMark mark;
+// Places a mark, reusing the text's memory of the one placed before.
+void placeMark(const PaintContext& context, const MarkSeries& marks, bool showsValues,
+               std::size_t index, double value, int column, int row, PlacedMark& mark) {
     mark.column = column;
     mark.row = row;
+    mark.text.clear();
     mark.textWidth = measureMark(context, marks, showsValues, index, value, mark.text);
     mark.box = marks.shape.box(column, row, marks.shape.boxWidth(mark.textWidth));
-    return mark;
+}
+
+// std::lround, without its call for the pixel positions inside a picture.
+int roundedHalfAway(double position) {
+    if (!(position >= 0.0 && position < 1e9)) {
+        return static_cast<int>(std::lround(position));
+    }
+    auto rounded = static_cast<int>(position + 0.5);
+    // The sum may round up to the next whole number where position + 0.5 lies just
+    // below it.
+    if (rounded - position > 0.5) {
+        --rounded;
+    }
+    return rounded;
 }
 
 // Where a mark's text goes: prepared glyphs at whole pixels, advance after advance,
@@ -66,15 +82,14 @@ struct MarkText {
     void place(const GlyphAtlas& glyphs, const PaintContext& context, const PlacedMark& mark) {
         const PixelRect& box = mark.box;
         double pen = box.left + (box.width() - mark.textWidth) / 2.0;
-        top = static_cast<int>(std::lround(box.top + 1 + context.widths.ascent())) -
-              glyphs.aboveBaseline();
+        top = roundedHalfAway(box.top + 1 + context.widths.ascent()) - glyphs.aboveBaseline();
         count = std::min(mark.text.size(), LongestText);
         for (std::size_t k = 0; k < count; ++k) {
-            lefts[k] = static_cast<int>(std::lround(pen)) + glyphs.left();
-            rights[k] = lefts[k] + glyphs.glyph(mark.text[k]).width();
+            lefts[k] = roundedHalfAway(pen) + glyphs.left();
+            rights[k] = lefts[k] + glyphs.glyphWidth(mark.text[k]);
             pen += glyphs.advance(mark.text[k]);
         }
-        bottom = top + (count > 0 ? glyphs.glyph(mark.text[0]).height() : 0);
+        bottom = top + (count > 0 ? glyphs.glyphHeight() : 0);
         inside = QRect(box.left + 1, box.top + 1, box.width() - 2, box.height() - 2);
     }
 };
@@ -116,43 +131,56 @@ public:
           covered_(marks.widthPx, marks.heightPx) {}
 
     void draw() {
-        walkBackToFront(marks_, covered_, true,
-                        [this](std::size_t index, double value, int column, int row) {
-                            drawMark(index, value, column, row);
-                        });
+        walkBackToFront(
+            marks_, [this](const PixelRect& rect) { return covered_.covers(rect); }, true,
+            [this](std::size_t index, double value, int column, int row) {
+                drawMark(index, value, column, row);
+            });
     }
 
 private:
     void drawMark(std::size_t index, double value, int column, int row) {
-        mark_ = placeMark(context_, marks_, true, index, value, column, row);
+        // Most dense marks stand where the last ones stood: at the widest its block's
+        // values allow, such a mark's box and line lie in the bands already covered.
+        const std::size_t block = index / MarkDecimals::SmallBlock;
+        if (block != widestBlock_) {
+            widestBlock_ = block;
+            widestBox_ = marks_.widestBoxIn(
+                block * MarkDecimals::SmallBlock,
+                std::min(marks_.series.size() - 1, (block + 1) * MarkDecimals::SmallBlock - 1),
+                marks_.series.markDecimals());
+        }
+        if (covered_.bandsCover(marks_.shape.box(column, row, widestBox_),
+                                marks_.shape.line(column, row))) {
+            return;
+        }
+        placeMark(context_, marks_, true, index, value, column, row, mark_);
         value_ = value;
         textPlaced_ = false;
-        covered_.coverUncovered(marks_.shape.line(column, row), [this](int y, int from, int to) {
-            context_.pixels.fillRun(y, from, to, Black);
-        });
-        covered_.coverUncovered(mark_.box,
-                                [this](int y, int from, int to) { drawBoxRun(y, from, to); });
+        covered_.coverUncovered(
+            mark_.box, marks_.shape.line(column, row),
+            [this](int y, int from, int to) { context_.pixels.fillRun(y, from, to, Black); },
+            [this](int y, int from, int to) { drawBoxRun(y, from, to); });
     }
 
     // The frame is black; inside, the background and then the glyphs that reach
     // this row, each over what is there. The text is written, and its glyphs placed,
     // only when a pixel inside the frame shows.
     void drawBoxRun(int y, int from, int to) {
-        PixelWriter& pixels = context_.pixels;
-        const PixelRect& box = mark_.box;
-        if (y <= box.top || y >= box.bottom - 1) {
-            pixels.fillRun(y, from, to, Black);
+        QRgb* line = context_.pixels.clipRun(y, from, to);
+        if (line == nullptr) {
             return;
         }
+        const PixelRect& box = mark_.box;
         const int left = std::max(from, box.left + 1);
         const int right = std::min(to, box.right - 1);
-        if (left >= right) {
-            pixels.fillRun(y, from, to, Black);
+        if (y <= box.top || y >= box.bottom - 1 || left >= right) {
+            std::fill(line + from, line + to, Black);
             return;
         }
-        pixels.fillRun(y, from, left, Black);
-        pixels.fillRun(y, right, to, Black);
-        pixels.fillRun(y, left, right, Background);
+        std::fill(line + from, line + left, Black);
+        std::fill(line + right, line + to, Black);
+        std::fill(line + left, line + right, Background);
         if (!textPlaced_) {
             if (mark_.text.empty()) {
                 mark_.text = formatValue(value_, context_.style.separators);
@@ -169,10 +197,13 @@ private:
             if (glyphFrom >= glyphTo) {
                 continue;
             }
-            const auto* glyphRow = reinterpret_cast<const QRgb*>(
-                glyphs_.glyph(mark_.text[k]).constScanLine(y - text_.top));
+            const QRgb* glyphRow = reinterpret_cast<const QRgb*>(
+                                       glyphs_.glyph(mark_.text[k]).constScanLine(y - text_.top)) -
+                                   text_.lefts[k];
             for (int x = glyphFrom; x < glyphTo; ++x) {
-                pixels.blendOver(x, y, glyphRow[x - text_.lefts[k]]);
+                if (qAlpha(glyphRow[x]) != 0) {
+                    line[x] = PixelWriter::over(line[x], glyphRow[x]);
+                }
             }
         }
     }
@@ -183,8 +214,10 @@ private:
     const PaintContext& context_;
     const MarkSeries& marks_;
     const GlyphAtlas& glyphs_;
-    CoverageMask covered_;
+    MarkCoverage covered_;
     PlacedMark mark_;
+    std::size_t widestBlock_ = SIZE_MAX;  // the block whose widest box is known
+    int widestBox_ = 0;
     double value_ = 0.0;
     MarkText text_;
     bool textPlaced_ = false;
@@ -197,23 +230,25 @@ void drawMarksThroughPainter(const PaintContext& context, const MarkSeries& mark
     const bool skipHidden = context.style.skipHiddenMarks;
     CoverageMask covered(skipHidden ? marks.widthPx : 0, skipHidden ? marks.heightPx : 0);
     std::vector<PlacedMark> shown;  // last first
-    walkBackToFront(marks, covered, skipHidden && showsValues,
-                    [&](std::size_t index, double value, int column, int row) {
-                        PlacedMark mark =
-                            placeMark(context, marks, showsValues, index, value, column, row);
-                        const PixelRect line = marks.shape.line(column, row);
-                        if (skipHidden) {
-                            if (covered.covers(mark.box) && covered.covers(line)) {
-                                return;
-                            }
-                            covered.add(mark.box);
-                            covered.add(line);
-                        }
-                        if (showsValues && mark.text.empty()) {
-                            mark.text = formatValue(value, context.style.separators);
-                        }
-                        shown.push_back(std::move(mark));
-                    });
+    walkBackToFront(
+        marks, [&covered](const PixelRect& rect) { return covered.covers(rect); },
+        skipHidden && showsValues,
+        [&](std::size_t index, double value, int column, int row) {
+            PlacedMark mark;
+            placeMark(context, marks, showsValues, index, value, column, row, mark);
+            const PixelRect line = marks.shape.line(column, row);
+            if (skipHidden) {
+                if (covered.covers(mark.box) && covered.covers(line)) {
+                    return;
+                }
+                covered.add(mark.box);
+                covered.add(line);
+            }
+            if (showsValues && mark.text.empty()) {
+                mark.text = formatValue(value, context.style.separators);
+            }
+            shown.push_back(std::move(mark));
+        });
     for (auto mark = shown.rbegin(); mark != shown.rend(); ++mark) {
         drawMark(context, *mark, marks.shape.arrow(), glyphs);
     }
@@ -247,7 +282,7 @@ void drawMarks(const PaintContext& context, const ChartSeries& series, int depth
     const GlyphAtlas* glyphs = showsValues && context.pixels.drawsPixels() &&
                                        GlyphAtlas::covers(separators.grouping) &&
                                        GlyphAtlas::covers(separators.decimal)
-                                   ? &GlyphAtlas::of(context.style.font)
+                                   ? &GlyphAtlas::of(context.style.font, context.widths.key())
                                    : nullptr;
     if (context.style.skipHiddenMarks && glyphs && context.pixels.writesDirectly()) {
         DirectMarks(context, marks, *glyphs).draw();

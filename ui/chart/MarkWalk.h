@@ -9,10 +9,11 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <functional>
 #include <optional>
 
+#include "ui/chart/model/ChartLayout.h"
 #include "ui/chart/model/ChartSeries.h"
-#include "ui/chart/model/CoverageMask.h"
 #include "ui/chart/model/MarkDecimals.h"
 #include "ui/chart/model/MarkShape.h"
 #include "ui/chart/model/ScaleMap.h"
@@ -31,6 +32,10 @@ struct MarkSeries {
     std::size_t first = 1;
     std::size_t last = 0;  // first > last: no point in range
 
+    // The widest box the value marks of the points first..last can have; -1 when
+    // none of them has a mark.
+    int widestBoxIn(std::size_t first, std::size_t last, const MarkDecimals& decimals) const;
+
     // A point's pixel; points off the chart are left out before their pixel is
     // taken: their box could not show, and huge coordinates are best kept from the
     // painter.
@@ -41,22 +46,27 @@ struct MarkSeries {
             !(y >= 0 && y < heightPx + 1.0)) {
             return false;
         }
-        column = static_cast<int>(std::floor(x)) + shape.depth();
-        row = static_cast<int>(std::floor(y)) - shape.depth();
+        // Both are at or above 0 and below the picture's size: truncating floors.
+        column = static_cast<int>(x) + shape.depth();
+        row = static_cast<int>(y) - shape.depth();
         return true;
     }
 };
 
 // Passes over blocks of points whose marks could only fall on covered pixels. Where
 // the marks are sparse enough to show, a block's test fails every time and only
-// costs; so after each failure the tests of that block size pause for twice as many
-// blocks as before, up to a limit, and resume at the first success. Which blocks
+// costs; so after two failures in a row the tests of that block size pause, and
+// after each further failure for twice as many blocks as before, up to a limit,
+// until the first success. Which blocks
 // are tested changes only the time taken: a block is passed over only when none of
 // its marks could show.
 class CoveredBlocks {
 public:
-    CoveredBlocks(const MarkSeries& marks, const CoverageMask& covered)
-        : marks_(marks), covered_(covered), decimals_(marks.series.markDecimals()) {}
+    // Whether every pixel of a rectangle inside the picture is covered.
+    using CoverTest = std::function<bool(const PixelRect&)>;
+
+    CoveredBlocks(const MarkSeries& marks, CoverTest covers)
+        : marks_(marks), covers_(std::move(covers)), decimals_(marks.series.markDecimals()) {}
 
     // How many points, ending at point last, to pass over; 0 for none.
     std::size_t endingAt(std::size_t last) {
@@ -72,10 +82,15 @@ public:
             }
             if (isCovered(last + 1 - points, last)) {
                 backoff.pause = 0;
+                backoff.failures = 0;
                 return points;
             }
-            backoff.pause = std::min(MaxPause, std::max<std::size_t>(1, backoff.pause * 2));
-            backoff.waiting = backoff.pause;
+            // One failure among successes, as at the steps of a stepped curve, is no
+            // reason to stop testing.
+            if (++backoff.failures >= 2) {
+                backoff.pause = std::min(MaxPause, std::max<std::size_t>(1, backoff.pause * 2));
+                backoff.waiting = backoff.pause;
+            }
         }
         return 0;
     }
@@ -86,8 +101,9 @@ private:
                                                             MarkDecimals::SmallBlock};
     static constexpr std::size_t MaxPause = 4;
     struct Backoff {
-        std::size_t pause = 0;    // blocks left untested after the last failure
-        std::size_t waiting = 0;  // of those, still to come
+        std::size_t pause = 0;     // blocks left untested after the last failure
+        std::size_t waiting = 0;   // of those, still to come
+        std::size_t failures = 0;  // since the last success
     };
 
     // Whether every mark of the points first..last would fall on covered pixels: the
@@ -95,7 +111,7 @@ private:
     bool isCovered(std::size_t first, std::size_t last) const;
 
     const MarkSeries& marks_;
-    const CoverageMask& covered_;
+    CoverTest covers_;
     const MarkDecimals& decimals_;
     std::array<Backoff, BlockPoints.size()> backoffs_{};
 };
@@ -103,14 +119,14 @@ private:
 // Calls visit(index, value, column, row) for every point in range whose mark is on
 // the chart, from the last to the first, passing over covered blocks when asked to.
 template <typename Visit>
-void walkBackToFront(const MarkSeries& marks, const CoverageMask& covered, bool skipBlocks,
-                     Visit visit) {
+void walkBackToFront(const MarkSeries& marks, const CoveredBlocks::CoverTest& covers,
+                     bool skipBlocks, Visit visit) {
     if (marks.first > marks.last) {
         return;
     }
     std::optional<CoveredBlocks> blocks;
     if (skipBlocks) {
-        blocks.emplace(marks, covered);
+        blocks.emplace(marks, covers);
     }
     for (std::size_t i = marks.last + 1; i-- > marks.first;) {
         if (blocks) {

@@ -34,6 +34,9 @@ public:
     // Columns from up to, not including, to of row y in one opaque colour; only where
     // pixels are written directly.
     void fillRun(int y, int from, int to, QRgb pixel) {
+        if (from >= to) {
+            return;
+        }
         y += offsetY_;
         from = std::max(from + offsetX_, writableLeft_);
         to = std::min(to + offsetX_, writableRight_);
@@ -42,6 +45,22 @@ public:
         }
         QRgb* line = lineAt(y);
         std::fill(line + from, line + to, pixel);
+    }
+    // Clips the run of columns from up to, not including, to of row y to where
+    // pixels are written directly, and returns that row, indexed by the picture's
+    // columns; null when nothing of the run is left.
+    QRgb* clipRun(int y, int& from, int& to) const {
+        y += offsetY_;
+        from = std::max(from, writableLeft_ - offsetX_);
+        to = std::min(to, writableRight_ - offsetX_);
+        if (y < writableTop_ || y >= writableBottom_ || from >= to) {
+            return nullptr;
+        }
+        return lineAt(y) + offsetX_;
+    }
+    // One premultiplied pixel over another, as blend() lays it.
+    static QRgb over(QRgb under, QRgb above) {
+        return above + byteMultiplied(under, 255 - qAlpha(above));
     }
     // Whether pixels are written straight into the image.
     bool writesDirectly() const { return image_ != nullptr; }

@@ -43,6 +43,8 @@ public:
     }
 
     double lineHeight() const { return metrics_.height(); }
+    // Names the font.
+    const std::string& key() const { return key_; }
     double ascent() const { return ascent_; }
 
 private:

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -35,42 +34,19 @@ public:
             coverUncoveredAcrossWords(inside, words, span);
             return;
         }
-        // Most marks lie in one or two words. The rows are covered a band at a time
-        // in a loop without branches, which also notes the uncovered bits; only rows
-        // with some are looked at again.
-        const bool two = words.last != words.first;
+        // Most marks lie in one word or two.
         const std::uint64_t leftWanted = words.firstBits;
-        const std::uint64_t rightWanted = two ? words.lastBits : 0;
+        const std::uint64_t rightWanted = words.last != words.first ? words.lastBits : 0;
         std::uint64_t* leftBits = column(words.first);
         std::uint64_t* rightBits = column(words.last);
         const int base = words.first * 64;
-        for (int bandTop = inside.top; bandTop < inside.bottom; bandTop += BandRows) {
-            const int rows = std::min(BandRows, inside.bottom - bandTop);
-            std::uint64_t* left = leftBits + bandTop;
-            std::uint64_t* right = rightBits + bandTop;
-            std::array<std::uint64_t, BandRows> leftOpen;
-            std::array<std::uint64_t, BandRows> rightOpen;
-            std::uint64_t any = 0;
-            for (int row = 0; row < rows; ++row) {
-                leftOpen[row] = leftWanted & ~left[row];
-                left[row] |= leftWanted;
-                any |= leftOpen[row];
-            }
-            if (two) {
-                for (int row = 0; row < rows; ++row) {
-                    rightOpen[row] = rightWanted & ~right[row];
-                    right[row] |= rightWanted;
-                    any |= rightOpen[row];
-                }
-            }
-            if (any == 0) {
-                continue;
-            }
-            for (int row = 0; row < rows; ++row) {
-                const std::uint64_t rightRow = two ? rightOpen[row] : 0;
-                if ((leftOpen[row] | rightRow) != 0) {
-                    emitRuns(bandTop + row, base, leftOpen[row], rightRow, span);
-                }
+        for (int y = inside.top; y < inside.bottom; ++y) {
+            const std::uint64_t left = leftWanted & ~leftBits[y];
+            const std::uint64_t right = rightWanted & ~rightBits[y];
+            leftBits[y] |= leftWanted;
+            rightBits[y] |= rightWanted;
+            if ((left | right) != 0) {
+                emitRuns(y, base, left, right, span);
             }
         }
     }
@@ -125,8 +101,6 @@ private:
     const std::uint64_t* column(int word) const {
         return bits_.data() + static_cast<std::size_t>(word) * static_cast<std::size_t>(height_);
     }
-
-    static constexpr int BandRows = 16;
 
     // The runs of one row's uncovered bits in two neighbouring words from column
     // `base` on: a run that ends at the first word's last pixel goes on into the

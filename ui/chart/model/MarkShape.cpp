@@ -66,15 +66,6 @@ MarkShape::MarkShape(const TextMeasure& measure, const NumberSeparators& separat
     }
 }
 
-bool MarkShape::textWidthOf(const ValueTextShape& shape, double& width) const {
-    if (!tabular_ || shape.wholeDigits > TabulatedDigits) {
-        return false;
-    }
-    width = widths_[shape.minus ? 1 : 0][static_cast<std::size_t>(shape.wholeDigits - 1)]
-                   [static_cast<std::size_t>(shape.decimals)];
-    return true;
-}
-
 int MarkShape::widestBox(double magnitude, bool negative, int decimals) const {
     if (!asciiSeparators_ || !(magnitude < ExponentFormFrom)) {
         return boxWidth(longestValueText(magnitude) * widestCharacter_) + 2;

@@ -23,7 +23,14 @@ public:
     int depth() const { return depth_; }
 
     int boxWidth(double textWidth) const {
-        return static_cast<int>(std::ceil(textWidth + 2 * PaddingPx));
+        const double width = textWidth + 2 * PaddingPx;
+        // Widths of texts are positive and far below the ints: the ceiling without
+        // a call.
+        if (width >= 0.0 && width < 1e9) {
+            const int whole = static_cast<int>(width);
+            return whole + (whole < width ? 1 : 0);
+        }
+        return static_cast<int>(std::ceil(width));
     }
     // The box of a mark at (column, row), centred on the pixel's middle with its left
     // edge at whole pixels: floor(column + 0.5 - width / 2) for any width of zero or
@@ -41,7 +48,14 @@ public:
     // The width the measure gives formatValue's text of this shape, where every digit
     // is as wide as the others and the separators are ASCII, so that the shape alone
     // decides it; false where the text must be measured.
-    bool textWidthOf(const ValueTextShape& shape, double& width) const;
+    bool textWidthOf(const ValueTextShape& shape, double& width) const {
+        if (!tabular_ || shape.wholeDigits > TabulatedDigits) {
+            return false;
+        }
+        width = widths_[shape.minus ? 1 : 0][static_cast<std::size_t>(shape.wholeDigits - 1)]
+                       [static_cast<std::size_t>(shape.decimals)];
+        return true;
+    }
 
     // No value of this magnitude or less, of this sign and with at most these
     // decimals has a wider box. Exact for a text of that shape where the shape

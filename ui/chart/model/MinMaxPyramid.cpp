@@ -111,6 +111,17 @@ MinMaxPyramid::Extremes MinMaxPyramid::over(const ValueView& values, std::size_t
     if (first > last || last >= values.size()) {
         return result;
     }
+    // A whole block of 8, 64, 512... values from a multiple of their number is one
+    // entry of the pyramid.
+    const std::size_t count = last + 1 - first;
+    std::size_t blockLevel = 0;
+    for (std::size_t size = Fan; size <= count && blockLevel < levels_.size(); size *= Fan) {
+        if (size == count && first % size == 0) {
+            take(result, values, blockLevel + 1, first / size);
+            return result;
+        }
+        ++blockLevel;
+    }
     // Climb while whole blocks remain between the ends, taking the loose entries at
     // either end on the way up.
     std::size_t level = 0;

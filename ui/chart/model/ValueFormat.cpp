@@ -95,72 +95,44 @@ std::string fixedForm(bool negative, std::string_view digits, const NumberSepara
     return result;
 }
 
-// Below this magnitude a value's thousandths are a product away from an integer
-// with an error far below the guard, so rounding that product decides as the
-// decimal conversion does, except too near a half, where the product is not used.
-constexpr double QuickMagnitudeBelow = 1e6;
-constexpr double HalfGuard = 1e-6;
-
-// The magnitude's thousandths, from integers; false where the rounding could differ
-// from the exact decimal conversion's.
-bool quickThousandths(double magnitude, std::uint64_t& thousandths) {
-    if (!(magnitude < QuickMagnitudeBelow)) {
-        return false;
+// "#,##0.###" of a value's magnitude in thousandths, written straight into one
+// buffer: the same text fixedForm() makes of the magnitude's digits.
+std::string quickFixedForm(bool negative, std::uint64_t thousandths,
+                           const NumberSeparators& separators) {
+    std::string text;
+    if (negative && thousandths != 0) {
+        text.push_back('-');
     }
-    const double scaled = magnitude * 1000.0;
-    // Below 1e9 and not negative, truncating is flooring.
-    const auto whole = static_cast<std::uint64_t>(scaled);
-    const double fraction = scaled - static_cast<double>(whole);  // exact
-    if (std::fabs(fraction - 0.5) < HalfGuard) {
-        return false;
+    // Seven whole digits at most: a million, where rounding carried.
+    std::array<char, 8> whole;
+    const char* wholeEnd =
+        std::to_chars(whole.data(), whole.data() + whole.size(), thousandths / 1000).ptr;
+    const auto digits = static_cast<std::size_t>(wholeEnd - whole.data());
+    for (std::size_t i = 0; i < digits; ++i) {
+        if (i > 0 && (digits - i) % 3 == 0) {
+            text.append(separators.grouping);
+        }
+        text.push_back(whole[i]);
     }
-    thousandths = whole + (fraction > 0.5 ? 1 : 0);
-    return true;
-}
-
-// The magnitude's digits with three decimals, "ddd.ddd", from integers; false where
-// the rounding could differ from the exact decimal conversion's.
-bool quickThreeDecimals(double magnitude, std::array<char, 24>& buffer, std::size_t& length) {
-    std::uint64_t thousandths = 0;
-    if (!quickThousandths(magnitude, thousandths)) {
-        return false;
+    auto fraction = static_cast<unsigned>(thousandths % 1000);
+    if (fraction != 0) {
+        text.append(separators.decimal);
+        for (unsigned place = 100; fraction != 0; place /= 10) {
+            text.push_back(static_cast<char>('0' + fraction / place));
+            fraction %= place;
+        }
     }
-    const std::uint64_t whole = thousandths / 1000;
-    const auto decimals = static_cast<unsigned>(thousandths % 1000);
-    char* end = std::to_chars(buffer.data(), buffer.data() + 16, whole).ptr;
-    *end++ = '.';
-    *end++ = static_cast<char>('0' + decimals / 100);
-    *end++ = static_cast<char>('0' + decimals / 10 % 10);
-    *end++ = static_cast<char>('0' + decimals % 10);
-    length = static_cast<std::size_t>(end - buffer.data());
-    return true;
+    return text;
 }
 
 }  // namespace
 
 std::string formatValue(double value, const NumberSeparators& separators) {
-    std::array<char, 24> buffer{};
-    std::size_t length = 0;
-    if (std::isfinite(value) && quickThreeDecimals(std::fabs(value), buffer, length)) {
-        return fixedForm(std::signbit(value), std::string_view(buffer.data(), length), separators);
+    std::uint64_t thousandths = 0;
+    if (std::isfinite(value) && quickThousandths(std::fabs(value), thousandths)) {
+        return quickFixedForm(std::signbit(value), thousandths, separators);
     }
     return formatValueByConversion(value, separators);
-}
-
-bool quickValueTextShape(double value, ValueTextShape& shape) {
-    std::uint64_t thousandths = 0;
-    if (!std::isfinite(value) || !quickThousandths(std::fabs(value), thousandths)) {
-        return false;
-    }
-    shape.minus = std::signbit(value) && thousandths != 0;
-    // Below a million, or a million itself where rounding carried.
-    const std::uint64_t whole = thousandths / 1000;
-    shape.wholeDigits = 1 + (whole >= 10 ? 1 : 0) + (whole >= 100 ? 1 : 0) +
-                        (whole >= 1000 ? 1 : 0) + (whole >= 10000 ? 1 : 0) +
-                        (whole >= 100000 ? 1 : 0) + (whole >= 1000000 ? 1 : 0);
-    const auto fraction = static_cast<unsigned>(thousandths % 1000);
-    shape.decimals = fraction == 0 ? 0 : fraction % 100 == 0 ? 1 : fraction % 10 == 0 ? 2 : 3;
-    return true;
 }
 
 std::string formatValueByConversion(double value, const NumberSeparators& separators) {

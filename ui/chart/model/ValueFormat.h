@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+#include <cstdint>
 #include <string>
 
 namespace chart {
@@ -30,10 +32,45 @@ struct ValueTextShape {
     int wholeDigits = 1;
     int decimals = 0;
 };
+// The magnitude's thousandths from integer arithmetic, where that rounds as the
+// decimal conversion does: below 1e6 a value's thousandths are a product away from
+// an integer with an error far below the guard, so rounding that product decides
+// as the conversion does, except too near a half, where it is not used (false).
+inline bool quickThousandths(double magnitude, std::uint64_t& thousandths) {
+    constexpr double QuickMagnitudeBelow = 1e6;
+    constexpr double HalfGuard = 1e-6;
+    if (!(magnitude < QuickMagnitudeBelow)) {
+        return false;
+    }
+    const double scaled = magnitude * 1000.0;
+    // Below 1e9 and not negative, truncating is flooring.
+    const auto whole = static_cast<std::uint64_t>(scaled);
+    const double fraction = scaled - static_cast<double>(whole);  // exact
+    if (std::fabs(fraction - 0.5) < HalfGuard) {
+        return false;
+    }
+    thousandths = whole + (fraction > 0.5 ? 1 : 0);
+    return true;
+}
+
 // The shape of the text formatValue writes, found without writing it; false where
 // the text is written by the decimal conversion (not finite, large, or a value too
 // near a half-thousandth).
-bool quickValueTextShape(double value, ValueTextShape& shape);
+inline bool quickValueTextShape(double value, ValueTextShape& shape) {
+    std::uint64_t thousandths = 0;
+    if (!std::isfinite(value) || !quickThousandths(std::fabs(value), thousandths)) {
+        return false;
+    }
+    shape.minus = std::signbit(value) && thousandths != 0;
+    // Below a million, or a million itself where rounding carried.
+    const std::uint64_t whole = thousandths / 1000;
+    shape.wholeDigits = 1 + (whole >= 10 ? 1 : 0) + (whole >= 100 ? 1 : 0) +
+                        (whole >= 1000 ? 1 : 0) + (whole >= 10000 ? 1 : 0) +
+                        (whole >= 100000 ? 1 : 0) + (whole >= 1000000 ? 1 : 0);
+    const auto fraction = static_cast<unsigned>(thousandths % 1000);
+    shape.decimals = fraction == 0 ? 0 : fraction % 100 == 0 ? 1 : fraction % 10 == 0 ? 2 : 3;
+    return true;
+}
 
 // Magnitudes from which formatValue writes the exponent form.
 inline constexpr double ExponentFormFrom = 1e15;
