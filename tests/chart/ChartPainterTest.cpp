@@ -248,25 +248,30 @@ private slots:
     void leavingOutCoveredMarksChangesNoPixel_data() {
         QTest::addColumn<int>("points");
         QTest::addColumn<double>("noise");
-        QTest::addColumn<double>("step");   // readings in steps of this; 0: any value
-        QTest::addColumn<QString>("view");  // "", "zoomed", "paged", "3D"
-        QTest::newRow("smooth, dense") << 5000 << 0.0 << 0.0 << "";
-        QTest::newRow("noisy, dense") << 3000 << 2.0 << 0.0 << "";
-        QTest::newRow("noisy, very dense") << 40000 << 3.0 << 0.0 << "";
-        QTest::newRow("sparse") << 30 << 5.0 << 0.0 << "";
-        QTest::newRow("noisy, zoomed") << 20000 << 2.0 << 0.0 << "zoomed";
-        QTest::newRow("smooth, paged") << 20000 << 0.0 << 0.0 << "paged";
-        QTest::newRow("noisy, 3D") << 20000 << 2.0 << 0.0 << "3D";
-        QTest::newRow("gaps and huge values") << 20000 << 1e6 << 0.0 << "";
+        QTest::addColumn<double>("step");    // readings in steps of this; 0: any value
+        QTest::addColumn<double>("levels");  // a square wave this high; 0: none
+        QTest::addColumn<QString>("view");   // "", "zoomed", "paged", "3D"
+        QTest::newRow("smooth, dense") << 5000 << 0.0 << 0.0 << 0.0 << "";
+        QTest::newRow("noisy, dense") << 3000 << 2.0 << 0.0 << 0.0 << "";
+        QTest::newRow("noisy, very dense") << 40000 << 3.0 << 0.0 << 0.0 << "";
+        QTest::newRow("sparse") << 30 << 5.0 << 0.0 << 0.0 << "";
+        QTest::newRow("noisy, zoomed") << 20000 << 2.0 << 0.0 << 0.0 << "zoomed";
+        QTest::newRow("smooth, paged") << 20000 << 0.0 << 0.0 << 0.0 << "paged";
+        QTest::newRow("noisy, 3D") << 20000 << 2.0 << 0.0 << 0.0 << "3D";
+        QTest::newRow("gaps and huge values") << 20000 << 1e6 << 0.0 << 0.0 << "";
         // A logger's readings show one or two decimals, now and then three.
-        QTest::newRow("steps of 0.01, dense") << 40000 << 0.3 << 0.01 << "";
-        QTest::newRow("steps of 0.1, very dense") << 200000 << 0.5 << 0.1 << "";
-        QTest::newRow("steps of 0.01, 3D") << 40000 << 0.3 << 0.01 << "3D";
+        QTest::newRow("steps of 0.01, dense") << 40000 << 0.3 << 0.01 << 0.0 << "";
+        QTest::newRow("steps of 0.1, very dense") << 200000 << 0.5 << 0.1 << 0.0 << "";
+        QTest::newRow("steps of 0.01, 3D") << 40000 << 0.3 << 0.01 << 0.0 << "3D";
+        // A heater switching: readings at two levels, each with some noise.
+        QTest::newRow("two levels, dense") << 60000 << 0.2 << 0.01 << 5.5 << "";
+        QTest::newRow("two levels, very dense") << 300000 << 0.2 << 0.01 << 5.5 << "";
     }
     void leavingOutCoveredMarksChangesNoPixel() {
         QFETCH(int, points);
         QFETCH(double, noise);
         QFETCH(double, step);
+        QFETCH(double, levels);
         QFETCH(QString, view);
         TestChart chart;
         std::vector<double> temperatures;
@@ -280,8 +285,10 @@ private slots:
         for (int i = 0; i < points; ++i) {
             const double jitter = noise * std::sin(i * 12.9898);
             const bool gap = noise > 100 && i % 997 < 40;
+            const double wave =
+                levels > 0 ? (i / 15 % 2 == 0 ? levels : 0.0) - 3 * std::sin(i / 200.0) : 0.0;
             temperatures.push_back(gap ? std::nan("")
-                                       : reading(20 + 3 * std::sin(i / 200.0) + jitter, i));
+                                       : reading(20 + 3 * std::sin(i / 200.0) + wave + jitter, i));
             humidities.push_back(step == 0.0 ? std::round(50 + 10 * std::cos(i / 300.0) + jitter)
                                              : reading(50 + 10 * std::cos(i / 300.0) + jitter, i));
         }

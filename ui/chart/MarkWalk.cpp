@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 namespace chart {
 namespace {
@@ -9,8 +10,19 @@ namespace {
 // Pixel positions beyond this lie off any picture; kept from the int conversions.
 constexpr double FarOffPx = 1e7;
 
+// How far a row found by a product may lie from the row toPixel() gives.
+constexpr double RowSlackPx = 1e-6;
+// Added before truncating, so that truncation floors pixel positions above minus it.
+constexpr double FloorShift = 1048576.0;
+
 int pixelOf(double position) {
-    return static_cast<int>(std::floor(std::clamp(position, -FarOffPx, FarOffPx)));
+    const double clamped = std::clamp(position, -FarOffPx, FarOffPx);
+    if (!(clamped == clamped)) {
+        return static_cast<int>(-FarOffPx);  // not a number: off any picture
+    }
+    // The floor without a call: truncation, less one below zero where it rounded up.
+    const auto truncated = static_cast<int>(clamped);
+    return truncated - (clamped < truncated ? 1 : 0);
 }
 
 }  // namespace
@@ -50,47 +62,72 @@ bool CoveredBlocks::isCovered(std::size_t first, std::size_t last) const {
         const PixelRect boxes{leftBox.left, leftBox.top, rightBox.right, bottomRow - shape.arrow()};
         return covers_(lines) && covers_(boxes);
     };
-    if (rowsCovered(pixelOf(std::min(highY, lowY)) - shape.depth(),
-                    pixelOf(std::max(highY, lowY)) - shape.depth())) {
+    const int topRow = pixelOf(std::min(highY, lowY)) - shape.depth();
+    const int bottomRow = pixelOf(std::max(highY, lowY)) - shape.depth();
+    if (rowsCovered(topRow, bottomRow)) {
         return true;
     }
     // Values that keep to a few levels, as a heater switching on and off, leave the
-    // rows between the levels bare: each level's rows are tested on their own.
-    std::array<int, 16> rows{};
-    std::size_t levels = 0;
-    double lastValue = std::nan("");
-    for (std::size_t i = first; i <= last; ++i) {
-        // A logger's readings repeat: a value seen just before has its row noted.
-        const double value = series.value(i);
-        if (value == lastValue) {
-            continue;
-        }
-        lastValue = value;
-        const double y = marks_.down.toPixel(value);
-        if (!std::isfinite(value) || !(y >= 0 && y < marks_.heightPx + 1.0)) {
-            continue;  // no mark, as the walk finds
-        }
-        const int row = static_cast<int>(y) - shape.depth();
-        if (levels > 0 && rows[levels - 1] == row) {
-            continue;
-        }
-        if (std::find(rows.begin(), rows.begin() + levels, row) == rows.begin() + levels) {
-            if (levels == rows.size()) {
-                return false;
-            }
-            rows[levels++] = row;
-        }
+    // rows between the levels bare: each run of rows that values fall on is tested
+    // on its own. The rows are noted as bits from one above the top row on.
+    const int firstRow = topRow - 1;
+    std::array<std::uint64_t, 4> onRow{};
+    if (bottomRow + 1 - firstRow >= static_cast<int>(onRow.size() * 64)) {
+        return false;
     }
-    std::sort(rows.begin(), rows.begin() + levels);
-    for (std::size_t from = 0; from < levels;) {
-        std::size_t to = from;
-        while (to + 1 < levels && rows[to + 1] == rows[to] + 1) {
-            ++to;
+    // Each value's row a product away, not a quotient as the walk finds it: where
+    // the two could differ, the row's neighbour is taken too, and values just off
+    // the picture are taken as well.
+    const ScaleMap& down = marks_.down;
+    const double slope = down.slope();
+    if (slope == 0.0) {
+        return false;
+    }
+    const double start = down.pixelStart();
+    const double minimum = down.values().minimum;
+    const int lastBit = static_cast<int>(onRow.size() * 64) - 1;
+    auto note = [&](double y) {
+        // Floors of values far below a million in magnitude, without a call.
+        const int row = static_cast<int>(y + FloorShift) - static_cast<int>(FloorShift);
+        const int bit = std::clamp(row - shape.depth() - firstRow, 0, lastBit);
+        onRow[static_cast<std::size_t>(bit >> 6)] |= 1ULL << (bit & 63);
+    };
+    for (std::size_t i = first; i <= last; ++i) {
+        const double value = series.value(i);
+        const double y = start + (value - minimum) * slope;
+        if (!(y >= -1.0 && y < marks_.heightPx + 2.0)) {
+            continue;  // no mark, as the walk finds; not a number either
         }
-        if (!rowsCovered(rows[from], rows[to])) {
-            return false;
+        note(y - RowSlackPx);
+        note(y + RowSlackPx);
+    }
+    // Runs of rows, word by word; a run may go on into the next word.
+    int runFrom = -1;
+    for (std::size_t word = 0; word <= onRow.size(); ++word) {
+        std::uint64_t bits = word < onRow.size() ? onRow[word] : 0;
+        int at = 0;  // the first bit of the word not yet looked at
+        while (at < 64) {
+            const std::uint64_t rest = at == 0 ? bits : bits >> at;
+            const int base = static_cast<int>(word) * 64;
+            if (runFrom >= 0) {
+                // The run ends at the first clear bit.
+                const int length = ~rest == 0 ? 64 - at : __builtin_ctzll(~rest);
+                if (at + length >= 64) {
+                    break;  // goes on into the next word
+                }
+                if (!rowsCovered(firstRow + runFrom, firstRow + base + at + length - 1)) {
+                    return false;
+                }
+                runFrom = -1;
+                at += length;
+            } else {
+                if (rest == 0) {
+                    break;
+                }
+                at += __builtin_ctzll(rest);
+                runFrom = base + at;
+            }
         }
-        from = to + 1;
     }
     return true;
 }

@@ -28,6 +28,18 @@ public:
         }
         return toPixelOfUnusualRange(value);
     }
+    // The pixels per value of an ordinary range (one with width, narrower than the
+    // largest double); 0 for another. For a value whose pixel lies in a picture,
+    // pixelStart() + (value - values().minimum) * slope() is within a millionth of
+    // a pixel of toPixel(value), which divides.
+    double slope() const {
+        const double width = values_.width();
+        return values_.maximum > values_.minimum && width <= std::numeric_limits<double>::max()
+                   ? (pixelEnd_ - pixelStart_) / width
+                   : 0.0;
+    }
+    double pixelStart() const { return pixelStart_; }
+
     // The value under a pixel position; clamped to the finite doubles.
     double toValue(double pixel) const;
 
