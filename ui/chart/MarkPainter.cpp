@@ -13,7 +13,7 @@
 #include <optional>
 
 #include "ui/chart/GlyphAtlas.h"
-#include "ui/chart/MarkWalk.h"
+#include "ui/chart/model/MarkWalk.h"
 #include "ui/chart/PaintContext.h"
 #include "ui/chart/model/MarkCoverage.h"
 

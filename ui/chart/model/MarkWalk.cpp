@@ -1,4 +1,4 @@
-#include "ui/chart/MarkWalk.h"
+#include "ui/chart/model/MarkWalk.h"
 
 #include <algorithm>
 #include <array>

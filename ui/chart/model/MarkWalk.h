@@ -40,6 +40,30 @@ struct MarkSeries {
     // taken: their box could not show, and huge coordinates are best kept from the
     // painter.
     bool pixelOf(std::size_t index, double value, int& column, int& row) const {
+        // Products, as near to toPixel()'s quotients as a millionth of a pixel, give
+        // the same pixel wherever they lie farther than that from a pixel's edge.
+        if (quick.usable && std::isfinite(value)) {
+            const double x = quick.acrossStart +
+                             (static_cast<double>(index) - quick.acrossMinimum) * quick.acrossSlope;
+            const double y = quick.downStart + (value - quick.downMinimum) * quick.downSlope;
+            if (x >= Slack && x < widthPx + 1.0 - Slack && y >= Slack &&
+                y < heightPx + 1.0 - Slack) {
+                const auto wholeX = static_cast<int>(x);
+                const auto wholeY = static_cast<int>(y);
+                if (static_cast<int>(x - Slack) == wholeX &&
+                    static_cast<int>(x + Slack) == wholeX &&
+                    static_cast<int>(y - Slack) == wholeY &&
+                    static_cast<int>(y + Slack) == wholeY) {
+                    column = wholeX + shape.depth();
+                    row = wholeY - shape.depth();
+                    return true;
+                }
+            }
+        }
+        return exactPixelOf(index, value, column, row);
+    }
+    // The same from toPixel() itself: the plain way, which tests compare with.
+    bool exactPixelOf(std::size_t index, double value, int& column, int& row) const {
         const double x = across.toPixel(static_cast<double>(index));
         const double y = down.toPixel(value);
         if (!std::isfinite(value) || !(x >= 0 && x < widthPx + 1.0) ||
@@ -50,6 +74,31 @@ struct MarkSeries {
         column = static_cast<int>(x) + shape.depth();
         row = static_cast<int>(y) - shape.depth();
         return true;
+    }
+
+    // The linear maps of both axes as products, where both ranges are ordinary.
+    struct QuickMaps {
+        bool usable = false;
+        double acrossStart = 0.0;
+        double acrossMinimum = 0.0;
+        double acrossSlope = 0.0;
+        double downStart = 0.0;
+        double downMinimum = 0.0;
+        double downSlope = 0.0;
+    };
+    static constexpr double Slack = 1e-6;
+    QuickMaps quick = quickMapsOf(across, down);
+
+    static QuickMaps quickMapsOf(const ScaleMap& across, const ScaleMap& down) {
+        QuickMaps maps;
+        maps.acrossSlope = across.slope();
+        maps.downSlope = down.slope();
+        maps.usable = maps.acrossSlope != 0.0 && maps.downSlope != 0.0;
+        maps.acrossStart = across.pixelStart();
+        maps.acrossMinimum = across.values().minimum;
+        maps.downStart = down.pixelStart();
+        maps.downMinimum = down.values().minimum;
+        return maps;
     }
 };
 
