@@ -109,7 +109,7 @@ void TForm1::createComponents() {
     ComboBox1 = placed(new controls::PickListEdit(Panel1), "ComboBox1", 320, 8, 121, 21);
     ComboBox1->setText(QStringLiteral("Prikazi sve zapise"));
     // Names for assistive technology where a control shows no caption of its own.
-    ComboBox1->setAccessibleName(QStringLiteral("Grupa"));
+    ComboBox1->setAccessibleNames(QStringLiteral("Grupa"));
     Gauge1->setAccessibleName(QStringLiteral("Napredak"));
     Image1->setAccessibleName(QStringLiteral("Logo"));
 

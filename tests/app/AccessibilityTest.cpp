@@ -1,6 +1,7 @@
 // What assistive technology learns of the window through Qt's accessibility
 // interfaces: a name for every control, and a chart that says what it shows.
 #include <QAccessible>
+#include <QLineEdit>
 #include <QLocale>
 #include <QTest>
 
@@ -51,6 +52,11 @@ private slots:
             {f.Chart1, "Grafik", QAccessible::Chart},
         };
         QCOMPARE(accessibleOf(f.ComboBox1)->text(QAccessible::Value), f.ComboBox1->Text());
+        // Screen readers read the selector's text field as a control of its own.
+        QAccessibleInterface* field = accessibleOf(f.ComboBox1->lineEdit());
+        QCOMPARE(field->role(), QAccessible::EditableText);
+        QCOMPARE(field->text(QAccessible::Name), QString("Grupa"));
+        QCOMPARE(field->text(QAccessible::Value), f.ComboBox1->Text());
         for (const auto& [widget, name, role] : controls) {
             QAccessibleInterface* interface = accessibleOf(widget);
             QCOMPARE(interface->text(QAccessible::Name), name);

@@ -64,6 +64,11 @@ PickListEdit::PickListEdit(QWidget* parent)
     connect(this, &QComboBox::activated, this, &PickListEdit::onEntryActivated);
 }
 
+void PickListEdit::setAccessibleNames(const QString& name) {
+    setAccessibleName(name);
+    lineEdit()->setAccessibleName(name);
+}
+
 void PickListEdit::onEntryActivated(int index) {
     const auto* field = static_cast<const FieldEdit*>(lineEdit());
     const bool anotherEntry = index != pickedIndex_ && !field->finishingEdit();

@@ -25,6 +25,10 @@ public:
     // Sets the field's text without signalling, for the initial text.
     void setText(const QString& text);
 
+    // Names the selector for assistive technology, and its text field with it: a
+    // screen reader reads the field as a control of its own.
+    void setAccessibleNames(const QString& name);
+
     void clearEntries() { replaceEntries(0, {}); }
     // Throws "Unable to insert a line" when the list cannot take them all; the list is
     // then left as it was.
