@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <string>
 
 #include "BenchmarkSizes.h"
 #include "EmptyWindow.h"
@@ -108,8 +109,8 @@ void loadAgainst(benchmark::State& state, const std::string& path, const char* r
     state.counters["peak_bytes_per_record"] = double(peakBytes) / double(state.range(0));
 }
 
-void BM_LoadToFirstPaint(benchmark::State& state) {
-    const std::string path = loggerFile(state.range(0));
+void BM_LoadToFirstPaint(benchmark::State& state, Shape shape) {
+    const std::string path = loggerFile(state.range(0), shape);
     loadAgainst(state, path, "over_read_decode",
                 [&] { return secondsOf([&] { benchmark::DoNotOptimize(readAndDecode(path)); }); });
 }
@@ -127,12 +128,21 @@ void BM_LoadGroupChangingEveryRecord(benchmark::State& state) {
 void registerLoadBenchmarks(const Sizes& sizes) {
     for (std::int64_t records : sizes.records) {
         auto* reference = benchmark::RegisterBenchmark("BM_ReadAndDecode", BM_ReadAndDecode);
-        auto* load = benchmark::RegisterBenchmark("BM_LoadToFirstPaint", BM_LoadToFirstPaint);
         reference->Arg(records)->Unit(benchmark::kMillisecond);
-        load->Arg(records)->UseManualTime()->Unit(benchmark::kMillisecond);
         if (sizes.smoke) {
             reference->Iterations(1);
-            load->Iterations(1);
+        }
+    }
+    // The first paint draws the curves of the file's own shape.
+    for (Shape shape : {Shape::Smooth, Shape::Noisy, Shape::Stepped}) {
+        for (std::int64_t records : sizes.records) {
+            auto* load = benchmark::RegisterBenchmark(
+                (std::string("BM_LoadToFirstPaint/") + shapeName(shape)).c_str(),
+                [shape](benchmark::State& state) { BM_LoadToFirstPaint(state, shape); });
+            load->Arg(records)->UseManualTime()->Unit(benchmark::kMillisecond);
+            if (sizes.smoke) {
+                load->Iterations(1);
+            }
         }
     }
     auto* changing = benchmark::RegisterBenchmark("BM_LoadGroupChangingEveryRecord",
