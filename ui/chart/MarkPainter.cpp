@@ -13,9 +13,9 @@
 #include <optional>
 
 #include "ui/chart/GlyphAtlas.h"
-#include "ui/chart/model/MarkWalk.h"
 #include "ui/chart/PaintContext.h"
 #include "ui/chart/model/MarkCoverage.h"
+#include "ui/chart/model/MarkWalk.h"
 
 namespace chart {
 namespace {
@@ -150,8 +150,13 @@ private:
                 std::min(marks_.series.size() - 1, (block + 1) * MarkDecimals::SmallBlock - 1),
                 marks_.series.markDecimals());
         }
+        // A mark on the last one's pixel, no wider, lies under it.
+        if (column == last_.column && row == last_.row && widestBox_ <= last_.width) {
+            return;
+        }
         if (covered_.bandsCover(marks_.shape.box(column, row, widestBox_),
                                 marks_.shape.line(column, row))) {
+            last_ = LastMark{column, row, widestBox_};
             return;
         }
         placeMark(context_, marks_, true, index, value, column, row, mark_);
@@ -161,6 +166,7 @@ private:
             mark_.box, marks_.shape.line(column, row),
             [this](int y, int from, int to) { context_.pixels.fillRun(y, from, to, Black); },
             [this](int y, int from, int to) { drawBoxRun(y, from, to); });
+        last_ = LastMark{column, row, mark_.box.width()};
     }
 
     // The frame is black; inside, the background and then the glyphs that reach
@@ -216,6 +222,14 @@ private:
     const GlyphAtlas& glyphs_;
     MarkCoverage covered_;
     PlacedMark mark_;
+    // Where the last mark the walk reached stands, and how wide a box there is known
+    // to be covered.
+    struct LastMark {
+        int column = 0;
+        int row = 0;
+        int width = -1;
+    };
+    LastMark last_;
     std::size_t widestBlock_ = SIZE_MAX;  // the block whose widest box is known
     int widestBox_ = 0;
     double value_ = 0.0;
