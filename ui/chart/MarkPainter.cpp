@@ -58,13 +58,9 @@ int roundedHalfAway(double position) {
     if (!(position >= 0.0 && position < 1e9)) {
         return static_cast<int>(std::lround(position));
     }
-    auto rounded = static_cast<int>(position + 0.5);
-    // The sum may round up to the next whole number where position + 0.5 lies just
-    // below it.
-    if (rounded - position > 0.5) {
-        --rounded;
-    }
-    return rounded;
+    // Not negative: truncating floors, and the fraction left is exact.
+    const auto whole = static_cast<int>(position);
+    return whole + (position - whole >= 0.5 ? 1 : 0);
 }
 
 // Where a mark's text goes: prepared glyphs at whole pixels, advance after advance,
