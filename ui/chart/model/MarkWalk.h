@@ -165,8 +165,14 @@ private:
     std::array<Backoff, BlockPoints.size()> backoffs_{};
 };
 
+// Below this many points to a pixel column a block of marks spans columns, and the
+// marks of a new column show at its left edge: testing blocks costs more than it
+// passes over.
+inline constexpr double PointsPerColumnForBlocks = 64.0;
+
 // Calls visit(index, value, column, row) for every point in range whose mark is on
-// the chart, from the last to the first, passing over covered blocks when asked to.
+// the chart, from the last to the first, passing over covered blocks when asked to
+// and the points are dense enough for that to pay.
 template <typename Visit>
 void walkBackToFront(const MarkSeries& marks, const CoveredBlocks::CoverTest& covers,
                      bool skipBlocks, Visit visit) {
@@ -174,7 +180,9 @@ void walkBackToFront(const MarkSeries& marks, const CoveredBlocks::CoverTest& co
         return;
     }
     std::optional<CoveredBlocks> blocks;
-    if (skipBlocks) {
+    const double pointsPerColumn =
+        marks.quick.acrossSlope != 0.0 ? 1.0 / std::fabs(marks.quick.acrossSlope) : 0.0;
+    if (skipBlocks && pointsPerColumn >= PointsPerColumnForBlocks) {
         blocks.emplace(marks, covers);
     }
     for (std::size_t i = marks.last + 1; i-- > marks.first;) {
