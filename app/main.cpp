@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "app/ErrorDisplay.h"
-#include "app/ProgramState.h"
+#include "app/LoadedMeasurements.h"
+#include "app/MainWindow.h"
 #include "app/StartArguments.h"
-#include "app/Unit1.h"
 #include "app/ViewerApplication.h"
 
 namespace {

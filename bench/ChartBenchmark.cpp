@@ -44,8 +44,8 @@ struct FilledChart {
             std::snprintf(label, sizeof label, "%02d.%02d.2026 [%02d:%02d:00]",
                           static_cast<int>(1 + i / 144 % 28), static_cast<int>(1 + i / 4032 % 12),
                           minutes / 60, minutes % 60);
-            temperature->Add(21 + 3 * daily + noise, label, Red);
-            humidity->Add(55 - 10 * daily + noise, label, Green);
+            temperature->add(21 + 3 * daily + noise, label, Red);
+            humidity->add(55 - 10 * daily + noise, label, Green);
         }
     }
 
@@ -125,7 +125,7 @@ void BM_ZoomClick(benchmark::State& state) {
     for (auto _ : state) {
         chart.widget.ZoomPercent(110);
         state.PauseTiming();
-        chart.widget.UndoZoom();
+        chart.widget.undoZoom();
         state.ResumeTiming();
     }
     state.counters["paints"] = benchmark::Counter(paints, benchmark::Counter::kAvgIterations);
@@ -163,8 +163,8 @@ void BM_FirstRepaintAfterFilling(benchmark::State& state) {
     FilledChart& chart = chartOf(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
-        chart.temperature->Add(20.0, "01.01.2026 [00:00:00]", Red);  // drops what was built
-        chart.humidity->Add(50.0, "01.01.2026 [00:00:00]", Green);
+        chart.temperature->add(20.0, "01.01.2026 [00:00:00]", Red);  // drops what was built
+        chart.humidity->add(50.0, "01.01.2026 [00:00:00]", Green);
         state.ResumeTiming();
         chart.repaint();
     }

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QWindow>
 
-#include "app/Unit1.h"
+#include "app/MainWindow.h"
 
 namespace bench {
 

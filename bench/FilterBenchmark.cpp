@@ -9,7 +9,7 @@
 #include "BenchmarkSizes.h"
 #include "EmptyWindow.h"
 #include "LoggerFiles.h"
-#include "app/Unit1.h"
+#include "app/MainWindow.h"
 
 namespace bench {
 namespace {
@@ -18,13 +18,13 @@ void runFilter(benchmark::State& state, const QString& text) {
     EmptyWindow window;
     app::TForm1& form = window.form;
     form.loadFile(QString::fromStdString(loggerFile(state.range(0))));
-    form.ComboBox1->setText(text);
+    form.groupSelector->setText(text);
     for (auto _ : state) {
-        form.ComboBox1Change();
+        form.filterGroup();
         form.repaint();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
-    state.counters["points"] = static_cast<double>(form.Series1->Count());
+    state.counters["points"] = static_cast<double>(form.temperatureSeries->count());
 }
 
 void BM_FilterOneGroupAndPaint(benchmark::State& state) {
@@ -43,13 +43,13 @@ void BM_OpenGroupListFirstTime(benchmark::State& state) {
         state.PauseTiming();
         EmptyWindow window;
         app::TForm1& form = window.form;
-        form.ComboBox1->replaceEntries(
+        form.groupSelector->replaceEntries(
             entries, [](int index) { return QString::number(1000 + index % 250).mid(1); });
         state.ResumeTiming();
-        form.ComboBox1->showPopup();
+        form.groupSelector->showPopup();
         QCoreApplication::processEvents();
         state.PauseTiming();
-        form.ComboBox1->hidePopup();
+        form.groupSelector->hidePopup();
         state.ResumeTiming();
     }
 }

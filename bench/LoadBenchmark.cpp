@@ -14,7 +14,7 @@
 #include "EmptyWindow.h"
 #include "LoggerFiles.h"
 #include "ResidentMemory.h"
-#include "app/Unit1.h"
+#include "app/MainWindow.h"
 
 namespace bench {
 namespace {

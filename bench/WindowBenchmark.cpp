@@ -25,7 +25,7 @@ struct LoadedWindow {
         window.form.repaint();
     }
     app::TForm1& form() { return window.form; }
-    chart::ChartWidget& chart() { return *window.form.Chart1; }
+    chart::ChartWidget& chart() { return *window.form.chart; }
 };
 
 std::unique_ptr<LoadedWindow>& keptWindow() {
@@ -78,25 +78,25 @@ void BM_Repaint(benchmark::State& state, Shape shape) {
 // "3D prikaz" ticked.
 void BM_Repaint3D(benchmark::State& state, Shape shape) {
     LoadedWindow& window = windowOf(state, shape);
-    window.form().CheckBox1->click();
+    window.form().view3DBox->click();
     flushEvents();
     for (auto _ : state) {
         window.chart().repaint();
     }
-    window.form().CheckBox1->click();
+    window.form().view3DBox->click();
     flushEvents();
 }
 
 // After two clicks on "Zoom": the middle 64 percent of the file.
 void BM_RepaintZoomed(benchmark::State& state, Shape shape) {
     LoadedWindow& window = windowOf(state, shape);
-    window.form().SpeedButton2->click();
-    window.form().SpeedButton2->click();
+    window.form().zoomInButton->click();
+    window.form().zoomInButton->click();
     flushEvents();
     for (auto _ : state) {
         window.chart().repaint();
     }
-    window.form().SpeedButton3->click();
+    window.form().undoZoomButton->click();
     flushEvents();
 }
 
@@ -107,9 +107,9 @@ void BM_ZoomClick(benchmark::State& state, Shape shape) {
     PaintCounter counter;
     window.chart().installEventFilter(&counter);
     for (auto _ : state) {
-        window.form().SpeedButton2->click();
+        window.form().zoomInButton->click();
         state.PauseTiming();
-        window.form().SpeedButton3->click();
+        window.form().undoZoomButton->click();
         flushEvents();
         state.ResumeTiming();
     }
@@ -123,7 +123,7 @@ void BM_ZoomClick(benchmark::State& state, Shape shape) {
 void BM_ScrollStep(benchmark::State& state, Shape shape) {
     LoadedWindow& window = windowOf(state, shape);
     chart::ChartWidget& chart = window.chart();
-    window.form().SpeedButton2->click();
+    window.form().zoomInButton->click();
     flushEvents();
     const QPointF centre = plotCentre(chart);
     sendMouse(chart, QEvent::MouseButtonPress, centre, Qt::RightButton, Qt::RightButton);
@@ -134,19 +134,19 @@ void BM_ScrollStep(benchmark::State& state, Shape shape) {
         flushEvents();
     }
     sendMouse(chart, QEvent::MouseButtonRelease, centre, Qt::RightButton, Qt::NoButton);
-    window.form().SpeedButton3->click();
+    window.form().undoZoomButton->click();
     flushEvents();
 }
 
 // "Points" ticked: every point in range gets its value mark.
 void BM_RepaintWithMarks(benchmark::State& state, Shape shape) {
     LoadedWindow& window = windowOf(state, shape);
-    window.form().CheckBox2->click();
+    window.form().marksBox->click();
     flushEvents();
     for (auto _ : state) {
         window.chart().repaint();
     }
-    window.form().CheckBox2->click();
+    window.form().marksBox->click();
     flushEvents();
 }
 

@@ -5,6 +5,7 @@
 
 #include "data/DateNumber.h"
 #include "data/IoError.h"
+#include "data/ProgressSchedule.h"
 
 namespace data {
 namespace {

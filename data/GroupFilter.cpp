@@ -1,5 +1,7 @@
 #include "data/GroupFilter.h"
 
+#include "data/ProgressSchedule.h"
+
 namespace data {
 
 std::optional<std::uint8_t> groupNamedBy(std::string_view text) {

@@ -22,7 +22,7 @@ QAccessibleInterface* accessibleOf(QWidget* widget) {
 }
 
 QString chartDescription(ViewerWindow& w) {
-    return accessibleOf(w.form.Chart1)->text(QAccessible::Description);
+    return accessibleOf(w.form.chart)->text(QAccessible::Description);
 }
 
 }  // namespace
@@ -36,27 +36,27 @@ private slots:
         ViewerWindow w;
         const app::TForm1& f = w.form;
         const std::vector<std::tuple<QWidget*, QString, QAccessible::Role>> controls = {
-            {f.BitBtn1, "Load", QAccessible::Button},
-            {f.BitBtn2, "Print", QAccessible::Button},
-            {f.SpeedButton2, "Zoom", QAccessible::Button},
-            {f.SpeedButton1, "Zoom-", QAccessible::Button},
-            {f.SpeedButton3, "Normal", QAccessible::Button},
-            {f.CheckBox1, "3D prikaz", QAccessible::CheckBox},
-            {f.CheckBox2, "Points", QAccessible::CheckBox},
-            {f.ComboBox1, "Grupa", QAccessible::ComboBox},
-            {f.Gauge1, "Napredak", QAccessible::ProgressBar},
-            {f.Image1, "Logo", QAccessible::Graphic},
-            {f.Label1, "Ukupno zapisa", QAccessible::StaticText},
-            {f.Label2, "Start", QAccessible::StaticText},
-            {f.Label3, "End", QAccessible::StaticText},
-            {f.Chart1, "Grafik", QAccessible::Chart},
+            {f.loadButton, "Load", QAccessible::Button},
+            {f.printButton, "Print", QAccessible::Button},
+            {f.zoomInButton, "Zoom", QAccessible::Button},
+            {f.zoomOutButton, "Zoom-", QAccessible::Button},
+            {f.undoZoomButton, "Normal", QAccessible::Button},
+            {f.view3DBox, "3D prikaz", QAccessible::CheckBox},
+            {f.marksBox, "Points", QAccessible::CheckBox},
+            {f.groupSelector, "Grupa", QAccessible::ComboBox},
+            {f.gauge, "Napredak", QAccessible::ProgressBar},
+            {f.logo, "Logo", QAccessible::Graphic},
+            {f.countLabel, "Ukupno zapisa", QAccessible::StaticText},
+            {f.startLabel, "Start", QAccessible::StaticText},
+            {f.endLabel, "End", QAccessible::StaticText},
+            {f.chart, "Grafik", QAccessible::Chart},
         };
-        QCOMPARE(accessibleOf(f.ComboBox1)->text(QAccessible::Value), f.ComboBox1->Text());
+        QCOMPARE(accessibleOf(f.groupSelector)->text(QAccessible::Value), f.groupSelector->Text());
         // Screen readers read the selector's text field as a control of its own.
-        QAccessibleInterface* field = accessibleOf(f.ComboBox1->lineEdit());
+        QAccessibleInterface* field = accessibleOf(f.groupSelector->lineEdit());
         QCOMPARE(field->role(), QAccessible::EditableText);
         QCOMPARE(field->text(QAccessible::Name), QString("Grupa"));
-        QCOMPARE(field->text(QAccessible::Value), f.ComboBox1->Text());
+        QCOMPARE(field->text(QAccessible::Value), f.groupSelector->Text());
         for (const auto& [widget, name, role] : controls) {
             QAccessibleInterface* interface = accessibleOf(widget);
             QCOMPARE(interface->text(QAccessible::Name), name);
@@ -64,7 +64,7 @@ private slots:
         }
         // Every control on the panel has a name, shown or not.
         for (QWidget* widget :
-             f.Panel1->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+             f.panel->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
             QVERIFY2(!accessibleOf(widget)->text(QAccessible::Name).isEmpty(),
                      qPrintable(widget->objectName()));
         }
@@ -72,9 +72,9 @@ private slots:
 
     void theGaugeTellsItsProgress() {
         ViewerWindow w;
-        w.form.Gauge1->setMaxValue(400);
-        w.form.Gauge1->setProgress(100);
-        QAccessibleInterface* gauge = accessibleOf(w.form.Gauge1);
+        w.form.gauge->setMaxValue(400);
+        w.form.gauge->setProgress(100);
+        QAccessibleInterface* gauge = accessibleOf(w.form.gauge);
         QCOMPARE(gauge->text(QAccessible::Value), QString("25%"));
         QAccessibleValueInterface* value = gauge->valueInterface();
         QVERIFY(value);
@@ -96,8 +96,8 @@ private slots:
                  qPrintable(loaded));
 
         // Filtered: the group's points and the title that names it.
-        w.form.ComboBox1->setText("002");
-        w.form.ComboBox1Change();
+        w.form.groupSelector->setText("002");
+        w.form.filterGroup();
         QVERIFY2(
             chartDescription(w).startsWith("log.dts-002. Ukupno tacaka: 2. Start: 09.04.2004 "
                                            "[06:00:00]. End: 10.04.2004 [18:00:00]. X: 0 do 1."),
@@ -105,18 +105,18 @@ private slots:
 
         // Zoomed, then paged: the ranges shown now.
         const QString filtered = chartDescription(w);
-        QTest::mouseClick(w.form.SpeedButton2, Qt::LeftButton);
-        const chart::AxisMaps maps = w.form.Chart1->axisMaps();
+        QTest::mouseClick(w.form.zoomInButton, Qt::LeftButton);
+        const chart::AxisMaps maps = w.form.chart->axisMaps();
         const QString zoomed = chartDescription(w);
         QVERIFY(zoomed != filtered);
         QVERIFY2(
             zoomed.contains(QString(" X: %1 do ")
                                 .arg(QString::fromStdString(chart::formatValue(
-                                    maps.bottom.values().minimum, w.form.Chart1->separators())))),
+                                    maps.bottom.values().minimum, w.form.chart->separators())))),
             qPrintable(zoomed));
-        QTest::mouseClick(w.form.SpeedButton3, Qt::LeftButton);
+        QTest::mouseClick(w.form.undoZoomButton, Qt::LeftButton);
         QCOMPARE(chartDescription(w), filtered);
-        w.form.Chart1->setMaxPointsPerPage(1);
+        w.form.chart->setMaxPointsPerPage(1);
         QVERIFY2(chartDescription(w).contains(" X: 0 do 0. "), qPrintable(chartDescription(w)));
     }
 };

@@ -21,8 +21,8 @@ struct LoadedWindow : ViewerWindow {
     LoadedWindow() { loadThroughDialog(*this, files.writeRecords("log.dts", groupedReadings())); }
 
     void retype(const QString& text) {
-        form.ComboBox1->setFocus();
-        form.ComboBox1->lineEdit()->selectAll();
+        form.groupSelector->setFocus();
+        form.groupSelector->lineEdit()->selectAll();
         press(Qt::Key_Delete);
         type(text);
     }
@@ -37,9 +37,9 @@ private slots:
 
     void pickingAGroupJoinsItsRunsIntoOneCurve() {
         LoadedWindow w;
-        w.form.ComboBox1->setFocus();
+        w.form.groupSelector->setFocus();
         w.press(Qt::Key_Down);  // the first entry, 001
-        QCOMPARE(w.form.ComboBox1->Text(), QString("001"));
+        QCOMPARE(w.form.groupSelector->Text(), QString("001"));
         const ShownState s = stateOf(w);
         QCOMPARE(s.temperatures, (std::vector<double>{21.0, 22.0, 24.0}));
         QCOMPARE(s.humidities, (std::vector<double>{40.0, 41.0, 44.0}));
@@ -51,10 +51,10 @@ private slots:
         QCOMPARE(s.label3, QString("End :10.04.2004 [06:00:00]"));
         QCOMPARE(s.title, std::vector<std::string>{"log.dts-001"});
         QVERIFY(!s.gaugeVisible);
-        QCOMPARE(w.form.Gauge1->range().MaxValue(), 6);
-        QCOMPARE(w.form.Series1->points().pointColour(0), (chart::Rgb{255, 0, 0}));
-        QCOMPARE(w.form.Series2->points().pointColour(0), (chart::Rgb{0, 128, 0}));
-        QCOMPARE(w.form.Chart1->model().bottomRange().maximum, 2.0);  // X 0, 1, 2
+        QCOMPARE(w.form.gauge->range().MaxValue(), 6);
+        QCOMPARE(w.form.temperatureSeries->points().pointColour(0), (chart::Rgb{255, 0, 0}));
+        QCOMPARE(w.form.humiditySeries->points().pointColour(0), (chart::Rgb{0, 128, 0}));
+        QCOMPARE(w.form.chart->model().bottomRange().maximum, 2.0);  // X 0, 1, 2
         // The filter reads the store only; the store and the list are as loaded.
         QCOMPARE(w.measurements.MeasurementStore->RecordCount(), 6);
         QCOMPARE(s.entries, QStringList({"001", "002", "001", "003"}));
@@ -64,17 +64,17 @@ private slots:
         LoadedWindow w;
         QStringList titles;
         QList<int> counts;
-        connect(w.form.ComboBox1, &controls::PickListEdit::textChangedByUser, [&] {
+        connect(w.form.groupSelector, &controls::PickListEdit::textChangedByUser, [&] {
             // Runs after the window's own handler, so it sees the result.
-            titles << QString::fromStdString(w.form.Chart1->model().titleLines().front());
-            counts << static_cast<int>(w.form.Series1->Count());
+            titles << QString::fromStdString(w.form.chart->model().titleLines().front());
+            counts << static_cast<int>(w.form.temperatureSeries->count());
         });
         w.retype("003");
         QCOMPARE(titles, QStringList({"log.dts-", "log.dts-0", "log.dts-00", "log.dts-003"}));
         QCOMPARE(counts, QList<int>({0, 0, 0, 1}));
-        QCOMPARE(w.form.Label1->caption(), QString("Ukupno tacaka: 1"));
-        QCOMPARE(w.form.Label2->caption(), QString("Start: 11.04.2004 [12:00:00]"));
-        QCOMPARE(w.form.Label3->caption(), QString("End :11.04.2004 [12:00:00]"));
+        QCOMPARE(w.form.countLabel->caption(), QString("Ukupno tacaka: 1"));
+        QCOMPARE(w.form.startLabel->caption(), QString("Start: 11.04.2004 [12:00:00]"));
+        QCOMPARE(w.form.endLabel->caption(), QString("End :11.04.2004 [12:00:00]"));
     }
 
     void textsThatNameNoGroupEmptyTheChartButKeepStartAndEnd_data() {
@@ -105,12 +105,12 @@ private slots:
 
     void beforeAnyLoadTheTitleIsAHyphenAndTheText() {
         ViewerWindow w;
-        w.form.ComboBox1Change();  // the initial text, as a change would see it
-        QCOMPARE(w.form.Chart1->model().titleLines(),
+        w.form.filterGroup();  // the initial text, as a change would see it
+        QCOMPARE(w.form.chart->model().titleLines(),
                  (std::vector<std::string>{"-Prikazi", "sve", "zapise"}));
-        QCOMPARE(w.form.Label1->caption(), QString("Ukupno tacaka: 0"));
-        QCOMPARE(w.form.Label2->caption(), QString("Start"));
-        QCOMPARE(w.form.Series1->Count(), std::size_t(0));
+        QCOMPARE(w.form.countLabel->caption(), QString("Ukupno tacaka: 0"));
+        QCOMPARE(w.form.startLabel->caption(), QString("Start"));
+        QCOMPARE(w.form.temperatureSeries->count(), std::size_t(0));
     }
 
     void groupZeroIsFoundOnlyInLoadedSlots() {
@@ -118,18 +118,18 @@ private slots:
         FileFolder files;
         loadThroughDialog(w, files.writeRecords("zero.dts", {reading(1, 2, 0), reading(3, 4, 5),
                                                              reading(6, 7, 0)}));
-        w.form.ComboBox1->setFocus();
-        w.form.ComboBox1->lineEdit()->selectAll();
+        w.form.groupSelector->setFocus();
+        w.form.groupSelector->lineEdit()->selectAll();
         w.type("000");
         QCOMPARE(stateOf(w).temperatures, (std::vector<double>{1, 6}));
     }
 
     void viewSettingsStayThroughFiltersAndLoads() {
         LoadedWindow w;
-        chart::ChartWidget& chart = *w.form.Chart1;
+        chart::ChartWidget& chart = *w.form.chart;
         chart.setView3D(true);
         chart.setMaxPointsPerPage(20);
-        w.form.Series1->setMarksVisible(true);
+        w.form.temperatureSeries->setMarksVisible(true);
         chart::ChartAxes zoomed = chart.axes();
         zoomed.BottomAxis.fix(1, 2);
         chart.setAxes(zoomed);
@@ -137,7 +137,7 @@ private slots:
         loadThroughDialog(w, w.files.writeRecords("next.dts", groupedReadings()));
         QVERIFY(chart.View3D());
         QCOMPARE(chart.MaxPointsPerPage(), 20);
-        QVERIFY(w.form.Series1->Marks().Visible);
+        QVERIFY(w.form.temperatureSeries->Marks().Visible);
         QVERIFY(chart.axes().BottomAxis == zoomed.BottomAxis);
     }
 
@@ -149,11 +149,11 @@ private slots:
             records.push_back(reading(20, 40, static_cast<std::uint8_t>(1 + i % 3), 38086, 0));
         }
         loadThroughDialog(w, files.writeRecords("log.dts", records));
-        const GaugeWatch gauge(w.form.Gauge1);
-        w.form.ComboBox1->setFocus();
-        w.form.ComboBox1->lineEdit()->selectAll();
+        const GaugeWatch gauge(w.form.gauge);
+        w.form.groupSelector->setFocus();
+        w.form.groupSelector->lineEdit()->selectAll();
         w.type("2");  // matches nothing; one pass over all 1000 slots
-        QCOMPARE(w.form.Series1->Count(), std::size_t(0));
+        QCOMPARE(w.form.temperatureSeries->count(), std::size_t(0));
         // Drawn at every whole percentage of the pass, from the first slots to the last.
         std::vector<int> everyPercent;
         for (int percent = 0; percent <= 100; ++percent) {
@@ -161,7 +161,7 @@ private slots:
         }
         QCOMPARE(gauge.drawnPercents(), everyPercent);
         QVERIFY(gauge.shownAtEveryDrawing());
-        QVERIFY(!w.form.Gauge1->isVisible());
+        QVERIFY(!w.form.gauge->isVisible());
     }
 
     void aNewLoadShowsAllRecordsWhileTheFieldKeepsItsText() {

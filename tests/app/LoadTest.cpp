@@ -54,10 +54,10 @@ private slots:
         QCOMPARE(s.label2, QString("Start: 09.04.2004 [00:00:00]"));
         QCOMPARE(s.label3, QString("End  : 01.01.1999 [12:00:00]"));
         QVERIFY(!s.gaugeVisible);
-        QCOMPARE(w.form.Gauge1->range().MaxValue(), 5);
-        QCOMPARE(w.form.Gauge1->range().Progress(), 5);
-        QCOMPARE(w.form.Series1->points().pointColour(2), (chart::Rgb{255, 0, 0}));
-        QCOMPARE(w.form.Series2->points().pointColour(2), (chart::Rgb{0, 128, 0}));
+        QCOMPARE(w.form.gauge->range().MaxValue(), 5);
+        QCOMPARE(w.form.gauge->range().Progress(), 5);
+        QCOMPARE(w.form.temperatureSeries->points().pointColour(2), (chart::Rgb{255, 0, 0}));
+        QCOMPARE(w.form.humiditySeries->points().pointColour(2), (chart::Rgb{0, 128, 0}));
     }
 
     void theProgressBarShowsTheLoadAndGoesAway() {
@@ -65,9 +65,9 @@ private slots:
         FileFolder files;
         std::vector<data::DtsRecord> records(1000, reading(20, 40, 1, 38086, 0));
         const QString path = files.writeRecords("log.dts", records);
-        const GaugeWatch gauge(w.form.Gauge1);
+        const GaugeWatch gauge(w.form.gauge);
         loadThroughDialog(w, path);
-        QCOMPARE(w.form.Series1->Count(), std::size_t(1000));
+        QCOMPARE(w.form.temperatureSeries->count(), std::size_t(1000));
         // Drawn at each whole percentage as the records come in, up to 100.
         const std::vector<int>& drawn = gauge.drawnPercents();
         QVERIFY(std::is_sorted(drawn.begin(), drawn.end()));
@@ -75,7 +75,7 @@ private slots:
         QVERIFY2(drawn.size() >= 100, qPrintable(QString::number(drawn.size())));
         QCOMPARE(drawn.back(), 100);
         QVERIFY(gauge.shownAtEveryDrawing());
-        QVERIFY(!w.form.Gauge1->isVisible());
+        QVERIFY(!w.form.gauge->isVisible());
     }
 
     // The kernel reports how the file was opened and closed: only for reading, and
@@ -98,7 +98,7 @@ private slots:
                     watch, name.constData(),
                     IN_OPEN | IN_CLOSE_WRITE | IN_CLOSE_NOWRITE | IN_MODIFY | IN_ATTRIB) >= 0);
         loadThroughDialog(w, path);
-        QCOMPARE(w.form.Series1->Count(), std::size_t(5));
+        QCOMPARE(w.form.temperatureSeries->count(), std::size_t(5));
         std::uint32_t seen = 0;
         alignas(inotify_event) char buffer[4096];
         for (ssize_t got; (got = read(watch, buffer, sizeof buffer)) > 0;) {
@@ -125,7 +125,7 @@ private slots:
         ViewerWindow w;
         FileFolder files;
         loadThroughDialog(w, files.writeRecords("log 1,a.dts", fiveReadings()));
-        QCOMPARE(w.form.Chart1->model().titleLines(),
+        QCOMPARE(w.form.chart->model().titleLines(),
                  (std::vector<std::string>{"log", "1", "a.dts"}));
         QCOMPARE(w.measurements.LoadedFileName, std::string("log 1,a.dts"));
     }
@@ -135,7 +135,7 @@ private slots:
         ViewerWindow w;
         FileFolder files;
         loadThroughDialog(w, files.writeRecords("log.dts", {reading(1, 2, 1, 38086, 0.5)}));
-        QCOMPARE(w.form.Label2->caption(), QString("Start: 09.04.2004 [12.00.00]"));
+        QCOMPARE(w.form.startLabel->caption(), QString("Start: 09.04.2004 [12.00.00]"));
     }
 
     void cancellingChangesNothing() {
@@ -143,7 +143,7 @@ private slots:
         const ShownState atStart = stateOf(w);
         cancelDialog(w);
         QVERIFY(stateOf(w) == atStart);
-        QCOMPARE(w.form.Chart1->model().titleLines(), std::vector<std::string>{"TChart"});
+        QCOMPARE(w.form.chart->model().titleLines(), std::vector<std::string>{"TChart"});
 
         FileFolder files;
         loadThroughDialog(w, files.writeRecords("log.dts", fiveReadings()));
@@ -177,9 +177,9 @@ private slots:
         const QString next = files.writeRecords(
             "new file.dts", std::vector<data::DtsRecord>(40, reading(30, 70, 9, 38090)));
         int steps = 0;
-        w.form.BeforeLoadAllocation = [&] { ++steps; };
+        w.form.beforeLoadAllocation = [&] { ++steps; };
         app::runGuarded([&] { w.form.loadFile(next); });
-        w.form.BeforeLoadAllocation = [] {};
+        w.form.beforeLoadAllocation = [] {};
         const ShownState after = stateOf(w);
         QCOMPARE(after.recordCount, 40);
         QVERIFY2(steps >= 4, qPrintable(QString::number(steps)));
@@ -187,14 +187,14 @@ private slots:
             loadThroughDialog(w, files.path("old.dts"));
             QVERIFY(stateOf(w) == before);
             int step = 0;
-            w.form.BeforeLoadAllocation = [&] {
+            w.form.beforeLoadAllocation = [&] {
                 if (step++ == failing) {
                     throw std::bad_alloc();
                 }
             };
             const MessageBoxCloser box;
             app::runGuarded([&] { w.form.loadFile(next); });
-            w.form.BeforeLoadAllocation = [] {};
+            w.form.beforeLoadAllocation = [] {};
             QCOMPARE(box.shown().text, QString("Out of memory."));
             QVERIFY2(stateOf(w) == before, qPrintable(QString("failing at step %1").arg(failing)));
         }
@@ -238,7 +238,7 @@ private slots:
         QCOMPARE(shown.icon, QMessageBox::Critical);
         QCOMPARE(shown.buttonCount, 1);
         QVERIFY(stateOf(w) == before);
-        QCOMPARE(w.form.OpenDialog1->FileName, path);
+        QCOMPARE(w.form.openDialog->FileName, path);
     }
 
     void aFolderIsNoDtsFile() {
@@ -264,10 +264,10 @@ private slots:
             QTest::keyClicks(name, "nothere");
             QTest::keyClick(name, Qt::Key_Return);
         });
-        QTest::mouseClick(w.form.BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(w.form.loadButton, Qt::LeftButton);
         QCOMPARE(box.shown().text, QString("File not found."));
-        QCOMPARE(w.form.OpenDialog1->FileName, files.path("nothere.dts"));  // default suffix
-        QCOMPARE(w.form.Chart1->model().titleLines(), std::vector<std::string>{"TChart"});
+        QCOMPARE(w.form.openDialog->FileName, files.path("nothere.dts"));  // default suffix
+        QCOMPARE(w.form.chart->model().titleLines(), std::vector<std::string>{"TChart"});
     }
 
     void dialogRemembersTheLastConfirmedFileAndType() {
@@ -275,16 +275,16 @@ private slots:
         FileFolder files;
         const QString file = files.writeRecords("log.txt", fiveReadings());
         int typeChanges = 0;
-        connect(w.form.OpenDialog1, &controls::OpenFileDialog::TypeChange, [&] { ++typeChanges; });
+        connect(w.form.openDialog, &controls::OpenFileDialog::typeChanged, [&] { ++typeChanges; });
         const auto dialog2 = whenModalShows<QFileDialog>([&](QFileDialog* dialog) {
             dialog->selectNameFilter(dialog->nameFilters().at(1));
             emit dialog->filterSelected(dialog->nameFilters().at(1));
             dialog->selectFile(file);
             static_cast<QDialog*>(dialog)->accept();
         });
-        QTest::mouseClick(w.form.BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(w.form.loadButton, Qt::LeftButton);
         QCOMPARE(typeChanges, 1);
-        QCOMPARE(w.form.Series1->Count(), std::size_t(5));
+        QCOMPARE(w.form.temperatureSeries->count(), std::size_t(5));
 
         QString typeShown;
         QStringList filesShown;
@@ -294,24 +294,24 @@ private slots:
             dialog->selectNameFilter(dialog->nameFilters().at(0));
             dialog->reject();
         });
-        QTest::mouseClick(w.form.BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(w.form.loadButton, Qt::LeftButton);
         QVERIFY2(typeShown.startsWith("All files"), qPrintable(typeShown));
         QCOMPARE(filesShown, QStringList({file}));
-        QCOMPARE(w.form.OpenDialog1->FilterIndex, 2);  // the cancelled change is dropped
+        QCOMPARE(w.form.openDialog->FilterIndex, 2);  // the cancelled change is dropped
     }
 
     void selectorTextSurvivesLoads() {
         ViewerWindow w;
         FileFolder files;
         loadThroughDialog(w, files.writeRecords("one.dts", fiveReadings()));
-        w.form.ComboBox1->setFocus();
-        w.form.ComboBox1->lineEdit()->selectAll();
+        w.form.groupSelector->setFocus();
+        w.form.groupSelector->lineEdit()->selectAll();
         w.type("003");
-        QCOMPARE(w.form.ComboBox1->Text(), QString("003"));
+        QCOMPARE(w.form.groupSelector->Text(), QString("003"));
         loadThroughDialog(w, files.writeRecords("two.dts", {reading(1, 2, 9)}));
-        QCOMPARE(w.form.ComboBox1->Text(), QString("003"));
+        QCOMPARE(w.form.groupSelector->Text(), QString("003"));
         QCOMPARE(stateOf(w).entries, QStringList({"009"}));
-        QCOMPARE(w.form.Series1->Count(), std::size_t(1));
+        QCOMPARE(w.form.temperatureSeries->count(), std::size_t(1));
     }
 
     void filesBeyondSixtyFiveThousandRecordsLoadWhole() {
@@ -321,9 +321,9 @@ private slots:
         records.back().Temperature = 99;
         loadThroughDialog(w, files.writeRecords("big.dts", records));
         QCOMPARE(w.measurements.MeasurementStore->RecordCount(), 70'000);
-        QCOMPARE(w.form.Series1->Count(), std::size_t(70'000));
-        QCOMPARE(w.form.Series1->points().value(69'999), 99.0);
-        QCOMPARE(w.form.Label1->caption(), QString("Ukupno tacaka: 70000"));
+        QCOMPARE(w.form.temperatureSeries->count(), std::size_t(70'000));
+        QCOMPARE(w.form.temperatureSeries->points().value(69'999), 99.0);
+        QCOMPARE(w.form.countLabel->caption(), QString("Ukupno tacaka: 70000"));
     }
 };
 

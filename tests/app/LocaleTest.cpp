@@ -26,12 +26,12 @@ private slots:
         loadThroughDialog(w, files.writeRecords("log.dts", {reading(1234.5, 23.45678, 1, 46083, 0),
                                                             reading(20, 100, 1, 46083, 0.1),
                                                             reading(-7.25, 0.5, 1, 46083, 0.2)}));
-        QTest::mouseClick(w.form.CheckBox2, Qt::LeftButton);  // value marks
-        const QImage underTheLocale = w.form.Chart1->grab().toImage();
+        QTest::mouseClick(w.form.marksBox, Qt::LeftButton);
+        const QImage underTheLocale = w.form.chart->grab().toImage();
 
         const std::string locale = std::setlocale(LC_NUMERIC, nullptr);
         std::setlocale(LC_NUMERIC, "C");
-        const QImage underC = w.form.Chart1->grab().toImage();
+        const QImage underC = w.form.chart->grab().toImage();
         std::setlocale(LC_NUMERIC, locale.c_str());
         QVERIFY(underTheLocale == underC);
     }

@@ -23,7 +23,7 @@ private slots:
         loadThroughDialog(w, files.writeRecords("log.dts", {fixtures::reading(20, 50, 1)}));
         // The printer the window starts with is Qt's PDF writer, suggesting a file
         // named after the chart.
-        QPrinter& printer = w.form.PrinterSetupDialog1->printer();
+        QPrinter& printer = w.form.printerSetupDialog->printer();
         QCOMPARE(printer.outputFormat(), QPrinter::PdfFormat);
         QCOMPARE(printer.docName(), QString("Chart1"));
         const QString pdf = files.path("chart.pdf");
@@ -34,7 +34,7 @@ private slots:
             dialog->accept();
         });
         const NoMessageBox noError;
-        QTest::mouseClick(w.form.BitBtn2, Qt::LeftButton);
+        QTest::mouseClick(w.form.printButton, Qt::LeftButton);
         QCOMPARE(offered, pdf);
         QVERIFY(QFileInfo(pdf).size() > 0);
         QVERIFY2(!noError.shown().shown, qPrintable(noError.shown().text));

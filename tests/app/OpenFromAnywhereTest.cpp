@@ -49,7 +49,7 @@ QString nameFieldOfNextDialog(ViewerWindow& w) {
         selected = dialog->selectedFiles();
         dialog->reject();
     });
-    QTest::mouseClick(w.form.BitBtn1, Qt::LeftButton);
+    QTest::mouseClick(w.form.loadButton, Qt::LeftButton);
     return selected.value(0);
 }
 
@@ -129,7 +129,7 @@ private slots:
         app::runGuarded([&] { opened.form.openFile(QFile::encodeName(path).toStdString()); });
         QVERIFY(stateOf(opened) == stateOf(loaded));
         QCOMPARE(opened.form.windowTitle(), loaded.form.windowTitle());
-        QCOMPARE(opened.form.OpenDialog1->FileName, path);
+        QCOMPARE(opened.form.openDialog->FileName, path);
         QCOMPARE(nameFieldOfNextDialog(opened), path);
     }
 
@@ -142,8 +142,7 @@ private slots:
         app::runGuarded([&] { w.form.openFile("here.dts"); });
         QDir::setCurrent(previous);
         QCOMPARE(w.measurements.LoadedFileName, std::string("here.dts"));
-        QCOMPARE(w.form.OpenDialog1->FileName,
-                 QFileInfo(files.path("here.dts")).absoluteFilePath());
+        QCOMPARE(w.form.openDialog->FileName, QFileInfo(files.path("here.dts")).absoluteFilePath());
     }
 
     void aFailedOpenSaysWhyAndChangesNothing() {
@@ -170,7 +169,7 @@ private slots:
         }
         QCOMPARE(w.measurements.LoadedFileName, name);
         QCOMPARE(w.measurements.MeasurementStore->RecordCount(), 3);
-        QCOMPARE(w.form.Chart1->model().titleLines().size(), std::size_t{2});  // split at the blank
+        QCOMPARE(w.form.chart->model().titleLines().size(), std::size_t{2});  // split at the blank
         ::unlink(path.c_str());  // the folder cannot name it to remove it
     }
 
@@ -185,7 +184,7 @@ private slots:
             drop(w, {QUrl::fromLocalFile(path)});
         }
         QVERIFY(stateOf(w) == stateOf(loaded));
-        QCOMPARE(w.form.OpenDialog1->FileName, path);
+        QCOMPARE(w.form.openDialog->FileName, path);
     }
 
     void droppingAnythingElseOpensNothingAndSaysSo_data() {
@@ -209,12 +208,12 @@ private slots:
         ViewerWindow w;
         loadThroughDialog(w, files.writeRecords("good.dts", threeReadings()));
         const ShownState before = stateOf(w);
-        const QString dialogName = w.form.OpenDialog1->FileName;
+        const QString dialogName = w.form.openDialog->FileName;
         const MessageBoxCloser box;
         drop(w, urls, text);
         QCOMPARE(box.shown().text, message);
         QVERIFY(stateOf(w) == before);
-        QCOMPARE(w.form.OpenDialog1->FileName, dialogName);
+        QCOMPARE(w.form.openDialog->FileName, dialogName);
     }
 
     void aDroppedNameKeepsItsBytes() {

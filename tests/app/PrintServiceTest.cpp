@@ -108,15 +108,15 @@ private slots:
         ViewerWindow w;
         FileFolder files;
         loadThroughDialog(w, files.writeRecords("log.dts", readings()));
-        QTest::mouseClick(w.form.CheckBox1, Qt::LeftButton);  // 3D
-        QTest::mouseClick(w.form.CheckBox2, Qt::LeftButton);  // marks
+        QTest::mouseClick(w.form.view3DBox, Qt::LeftButton);
+        QTest::mouseClick(w.form.marksBox, Qt::LeftButton);
         const QStringList before = jobIds(queue_.name, "all");
         QString offered;
         const auto dialog1 = whenModalShows<QPrintDialog>([&offered](QPrintDialog* dialog) {
             offered = dialog->printer()->printerName();
             dialog->accept();
         });
-        QTest::mouseClick(w.form.BitBtn2, Qt::LeftButton);
+        QTest::mouseClick(w.form.printButton, Qt::LeftButton);
         QCOMPARE(offered, queue_.name);
 
         // The job, among the queue's completed ones.
@@ -142,7 +142,7 @@ private slots:
 
         // The page: the chart inside the 15 percent rectangle of the printable area,
         // with the 3D view's walls and the marks' boxes.
-        const QPrinter& printer = w.form.PrinterSetupDialog1->printer();
+        const QPrinter& printer = w.form.printerSetupDialog->printer();
         const QRectF paper = printer.paperRect(QPrinter::Point);
         const QRectF printable = printer.pageRect(QPrinter::Point);
         const QString page = files.path("page");
@@ -170,7 +170,7 @@ private slots:
         const QStringList before = jobIds(queue_.name, "all");
         const auto dialog2 =
             whenModalShows<QPrintDialog>([](QPrintDialog* dialog) { dialog->reject(); });
-        QTest::mouseClick(w.form.BitBtn2, Qt::LeftButton);
+        QTest::mouseClick(w.form.printButton, Qt::LeftButton);
         QTest::qWait(500);
         QCOMPARE(jobIds(queue_.name, "all"), before);
     }

@@ -30,7 +30,7 @@ public:
             case 1:
                 return clickZoomButton();
             case 2:
-                return toggle(below(2) == 0 ? form_.CheckBox1 : form_.CheckBox2);
+                return toggle(below(2) == 0 ? form_.view3DBox : form_.marksBox);
             case 3:
                 return keypad();
             case 4:
@@ -119,13 +119,13 @@ private:
             dialog->selectFile(path);
             static_cast<QDialog*>(dialog)->accept();
         });
-        QTest::mouseClick(form_.BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(form_.loadButton, Qt::LeftButton);
         return "load " + what;
     }
 
     std::string clickZoomButton() {
-        controls::SpeedButton* buttons[] = {form_.SpeedButton1, form_.SpeedButton2,
-                                            form_.SpeedButton3};
+        controls::SpeedButton* buttons[] = {form_.zoomOutButton, form_.zoomInButton,
+                                            form_.undoZoomButton};
         controls::SpeedButton* button = buttons[below(3)];
         QTest::mouseClick(button, Qt::LeftButton);
         return "click " + button->objectName().toStdString();
@@ -137,8 +137,8 @@ private:
     }
 
     std::string focusSomewhere() {
-        QWidget* candidates[] = {form_.BitBtn1, form_.CheckBox1, form_.CheckBox2, form_.BitBtn2,
-                                 form_.ComboBox1};
+        QWidget* candidates[] = {form_.loadButton, form_.view3DBox, form_.marksBox,
+                                 form_.printButton, form_.groupSelector};
         QWidget* focus = candidates[below(5)];
         focus->setFocus();
         return focus->objectName().toStdString();
@@ -153,14 +153,14 @@ private:
     }
 
     std::string typeInSelector() {
-        form_.ComboBox1->setFocus();
+        form_.groupSelector->setFocus();
         static const char alphabet[] = "0000111222333455+ ,-aP";
         std::string typed;
         for (int i = between(1, 3); i > 0; --i) {
             typed.push_back(alphabet[below(sizeof alphabet - 1)]);
         }
         if (below(2) == 0) {
-            form_.ComboBox1->lineEdit()->selectAll();
+            form_.groupSelector->lineEdit()->selectAll();
         }
         for (char c : typed) {
             QTest::keyClick(form_.windowHandle(), c);
@@ -169,7 +169,7 @@ private:
     }
 
     std::string arrowInSelector() {
-        form_.ComboBox1->setFocus();
+        form_.groupSelector->setFocus();
         const Qt::Key keys[] = {Qt::Key_Up,     Qt::Key_Down, Qt::Key_Backspace,
                                 Qt::Key_Delete, Qt::Key_Home, Qt::Key_End};
         const Qt::Key key = keys[below(6)];
@@ -178,7 +178,7 @@ private:
     }
 
     QPoint anyPointNearTheChart() {
-        const QSize size = form_.Chart1->size();
+        const QSize size = form_.chart->size();
         return QPoint(between(-20, size.width() + 20), between(-20, size.height() + 20));
     }
 
@@ -186,23 +186,23 @@ private:
         const QPoint from = anyPointNearTheChart();
         const QPoint to = below(3) == 0 ? from + QPoint(between(-20, 20), between(-20, 20))
                                         : anyPointNearTheChart();
-        QTest::mousePress(form_.Chart1, Qt::LeftButton, {}, from);
-        QTest::mouseMove(form_.Chart1, (from + to) / 2);
-        QTest::mouseRelease(form_.Chart1, Qt::LeftButton, {}, to);
+        QTest::mousePress(form_.chart, Qt::LeftButton, {}, from);
+        QTest::mouseMove(form_.chart, (from + to) / 2);
+        QTest::mouseRelease(form_.chart, Qt::LeftButton, {}, to);
         return "left drag from " + text(from) + " to " + text(to);
     }
 
     std::string rightDrag() {
         QPoint at = anyPointNearTheChart();
         std::string what = "right drag from " + text(at);
-        QTest::mousePress(form_.Chart1, Qt::RightButton, {}, at);
+        QTest::mousePress(form_.chart, Qt::RightButton, {}, at);
         for (int moves = between(1, 6); moves > 0; --moves) {
             at = below(2) == 0 ? anyPointNearTheChart()
                                : at + QPoint(between(-60, 60), between(-60, 60));
-            QTest::mouseMove(form_.Chart1, at);
+            QTest::mouseMove(form_.chart, at);
             what += " to " + text(at);
         }
-        QTest::mouseRelease(form_.Chart1, Qt::RightButton, {}, at);
+        QTest::mouseRelease(form_.chart, Qt::RightButton, {}, at);
         return what;
     }
 
@@ -217,7 +217,7 @@ private:
     std::string print() {
         const auto dialog =
             whenModalShows<QPrintDialog>([](QPrintDialog* dialog) { dialog->reject(); });
-        QTest::mouseClick(form_.BitBtn2, Qt::LeftButton);
+        QTest::mouseClick(form_.printButton, Qt::LeftButton);
         return "click BitBtn2, cancel the dialog";
     }
 

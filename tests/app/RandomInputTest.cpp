@@ -31,14 +31,15 @@ bool finiteAndOrdered(chart::AxisRange range) {
 
 // What is wrong with the window after an event; empty when nothing is.
 QString whatIsWrong(const app::TForm1& form) {
-    if (form.CheckBox1->isChecked() != form.Chart1->View3D()) {
+    if (form.view3DBox->isChecked() != form.chart->View3D()) {
         return "the 3D box and the chart disagree";
     }
-    const bool marks = form.CheckBox2->isChecked();
-    if (form.Series1->Marks().Visible != marks || form.Series2->Marks().Visible != marks) {
+    const bool marks = form.marksBox->isChecked();
+    if (form.temperatureSeries->Marks().Visible != marks ||
+        form.humiditySeries->Marks().Visible != marks) {
         return "the Points box and the marks disagree";
     }
-    const chart::AxisRanges ranges = chart::currentRanges(form.Chart1->model());
+    const chart::AxisRanges ranges = chart::currentRanges(form.chart->model());
     for (const chart::AxisRange& range : {ranges.bottom, ranges.left, ranges.top, ranges.right}) {
         if (!finiteAndOrdered(range)) {
             return QString("an axis runs from %1 to %2").arg(range.minimum).arg(range.maximum);
@@ -46,13 +47,14 @@ QString whatIsWrong(const app::TForm1& form) {
     }
     // Until the first load or filter the count line keeps its first text; after
     // one it counts what both curves show.
-    if (form.Label1->caption() != "Ukupno zapisa") {
-        const QString expected = QString("Ukupno tacaka: %1").arg(form.Series1->Count());
-        if (form.Series1->Count() != form.Series2->Count() || form.Label1->caption() != expected) {
+    if (form.countLabel->caption() != "Ukupno zapisa") {
+        const QString expected = QString("Ukupno tacaka: %1").arg(form.temperatureSeries->count());
+        if (form.temperatureSeries->count() != form.humiditySeries->count() ||
+            form.countLabel->caption() != expected) {
             return QString("\"%1\" with curves of %2 and %3 points")
-                .arg(form.Label1->caption())
-                .arg(form.Series1->Count())
-                .arg(form.Series2->Count());
+                .arg(form.countLabel->caption())
+                .arg(form.temperatureSeries->count())
+                .arg(form.humiditySeries->count());
         }
     }
     return QString();
@@ -96,7 +98,7 @@ private slots:
             {
                 const MessageBoxCloser box(__FILE__, __LINE__, Expect::Maybe);
                 log.push_back(input.next());
-                w.form.Chart1->repaint();  // every event's state is drawn
+                w.form.chart->repaint();  // every event's state is drawn
                 QCoreApplication::processEvents();
                 if (box.shown().shown && !ExpectedMessage.match(box.shown().text).hasMatch()) {
                     wrong = "the error display showed \"" + box.shown().text + "\"";

@@ -1,6 +1,7 @@
 // The curves read the store in place and make labels on request; copying every
-// point with its label is the plain way to the same curves. Both must show the same
-// points, labels, colours, ranges and pixels, for a whole file and for a group.
+// point with its label (CopiedCurves.h) is the plain way to the same curves. Both
+// must show the same points, labels, colours, ranges and pixels, for a whole file
+// and for a group.
 #include <QImage>
 #include <QPainter>
 #include <QTest>
@@ -9,7 +10,8 @@
 #include <limits>
 #include <memory>
 
-#include "app/RecordPlot.h"
+#include "CopiedCurves.h"
+#include "app/CurvePoints.h"
 #include "data/DtsFixtures.h"
 #include "data/DtsLoader.h"
 #include "data/GroupFilter.h"
@@ -93,7 +95,7 @@ private slots:
                                    ":"),
                 *shared.temperature, *shared.humidity);
         }
-        app::copySlots(*store, chosen, *copied.temperature, *copied.humidity, ":");
+        testing_support::copySlots(*store, chosen, *copied.temperature, *copied.humidity, ":");
 
         for (auto [mine, theirs] : {std::pair{shared.temperature, copied.temperature},
                                     std::pair{shared.humidity, copied.humidity}}) {
@@ -141,8 +143,8 @@ private slots:
         }
         QVERIFY(!watched.expired());
         QCOMPARE(chart.temperature->points().label(0), std::string("02.03.2026 [00:00:00]"));
-        chart.temperature->Clear();
-        chart.humidity->Clear();
+        chart.temperature->clear();
+        chart.humidity->clear();
         QVERIFY(watched.expired());
     }
 };

@@ -37,7 +37,7 @@ struct LoadedWindow : ViewerWindow {
     void pressKeypad(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
         press(key, modifiers | Qt::KeypadModifier);
     }
-    chart::AxisRange bottom() const { return form.Chart1->model().bottomRange(); }
+    chart::AxisRange bottom() const { return form.chart->model().bottomRange(); }
 };
 
 // Runs a program of poppler-utils; empty when it is not there or fails.
@@ -84,11 +84,11 @@ private slots:
         for (int key : keys) {
             w.pressKeypad(static_cast<Qt::Key>(key));
         }
-        QCOMPARE(w.form.Chart1->MaxPointsPerPage(), perPage);
+        QCOMPARE(w.form.chart->MaxPointsPerPage(), perPage);
         QCOMPARE(w.bottom().minimum, 0.0);
         QCOMPARE(w.bottom().maximum, lastX);
         // The value axis is not paged: 69 is the largest humidity of the whole file.
-        QCOMPARE(w.form.Chart1->model().leftRange().maximum,
+        QCOMPARE(w.form.chart->model().leftRange().maximum,
                  records >= 30 ? 69.0 : 40.0 + records - 1);
     }
 
@@ -96,36 +96,36 @@ private slots:
         LoadedWindow w;
         w.press(Qt::Key_Plus);
         w.press(Qt::Key_Minus);
-        QCOMPARE(w.form.Chart1->MaxPointsPerPage(), 0);
+        QCOMPARE(w.form.chart->MaxPointsPerPage(), 0);
         w.pressKeypad(Qt::Key_Plus, Qt::ShiftModifier);
         w.pressKeypad(Qt::Key_Plus, Qt::ControlModifier | Qt::AltModifier);
-        QCOMPARE(w.form.Chart1->MaxPointsPerPage(), 20);
+        QCOMPARE(w.form.chart->MaxPointsPerPage(), 20);
     }
 
     void theKeypadPlusInTheSelectorAlsoTypesAndFilters() {
         LoadedWindow w;
-        w.form.ComboBox1->setFocus();
-        w.form.ComboBox1->lineEdit()->selectAll();
+        w.form.groupSelector->setFocus();
+        w.form.groupSelector->lineEdit()->selectAll();
         w.type("001");
-        QCOMPARE(w.form.Series1->Count(), std::size_t(50));
+        QCOMPARE(w.form.temperatureSeries->count(), std::size_t(50));
         w.pressKeypad(Qt::Key_Plus);
-        QCOMPARE(w.form.Chart1->MaxPointsPerPage(), 10);
-        QCOMPARE(w.form.ComboBox1->Text(), QString("001+"));
-        QCOMPARE(w.form.Chart1->model().titleLines(), std::vector<std::string>{"log.dts-001+"});
-        QCOMPARE(w.form.Series1->Count(), std::size_t(0));
+        QCOMPARE(w.form.chart->MaxPointsPerPage(), 10);
+        QCOMPARE(w.form.groupSelector->Text(), QString("001+"));
+        QCOMPARE(w.form.chart->model().titleLines(), std::vector<std::string>{"log.dts-001+"});
+        QCOMPARE(w.form.temperatureSeries->count(), std::size_t(0));
     }
 
     void theZoomButtonsZoomAndNormalUndoes() {
         LoadedWindow w;  // 100 points, humidity up to 69
-        QTest::mouseClick(w.form.SpeedButton2, Qt::LeftButton);
+        QTest::mouseClick(w.form.zoomInButton, Qt::LeftButton);
         QCOMPARE(w.bottom().minimum, 9.9);
         QCOMPARE(w.bottom().maximum, 89.1);
-        QTest::mouseClick(w.form.SpeedButton1, Qt::LeftButton);
+        QTest::mouseClick(w.form.zoomOutButton, Qt::LeftButton);
         QCOMPARE(w.bottom().maximum - w.bottom().minimum, 79.2 * 1.2);
-        QTest::mouseClick(w.form.SpeedButton3, Qt::LeftButton);
+        QTest::mouseClick(w.form.undoZoomButton, Qt::LeftButton);
         QCOMPARE(w.bottom().maximum, 99.0);
-        QVERIFY(w.form.Chart1->axes().BottomAxis.Automatic);
-        QCOMPARE(w.form.Chart1->model().leftRange().maximum, 69.0);
+        QVERIFY(w.form.chart->axes().BottomAxis.Automatic);
+        QCOMPARE(w.form.chart->model().leftRange().maximum, 69.0);
     }
 
     // The worked examples: a value axis of 0 to 100 and 50 points.
@@ -137,7 +137,7 @@ private slots:
             records.push_back(reading(20, i == 30 ? 100 : 40, 1, 46083, i / 144.0));
         }
         loadThroughDialog(w, files.writeRecords("log.dts", records));
-        const chart::ChartModel& chart = w.form.Chart1->model();
+        const chart::ChartModel& chart = w.form.chart->model();
         auto expectRanges = [&](double bottomFrom, double bottomTo, double leftFrom,
                                 double leftTo) {
             QCOMPARE(chart.bottomRange().minimum, bottomFrom);
@@ -146,39 +146,42 @@ private slots:
             QCOMPARE(chart.leftRange().maximum, leftTo);
         };
         expectRanges(0, 49, 0, 100);
-        QTest::mouseClick(w.form.SpeedButton2, Qt::LeftButton);  // "Zoom"
+        QTest::mouseClick(w.form.zoomInButton, Qt::LeftButton);
         expectRanges(4.9, 44.1, 10, 90);
-        QTest::mouseClick(w.form.SpeedButton1, Qt::LeftButton);  // "Zoom-"
+        QTest::mouseClick(w.form.zoomOutButton, Qt::LeftButton);
         expectRanges(0.98, 48.02, 2, 98);
-        QTest::mouseClick(w.form.SpeedButton3, Qt::LeftButton);  // "Normal"
+        QTest::mouseClick(w.form.undoZoomButton, Qt::LeftButton);
         expectRanges(0, 49, 0, 100);
-        QVERIFY(w.form.Chart1->axes().BottomAxis.Automatic);
-        QVERIFY(!w.form.Chart1->axes().LeftAxis.minimumIsAutomatic());
-        QVERIFY(w.form.Chart1->axes().LeftAxis.maximumIsAutomatic());
+        QVERIFY(w.form.chart->axes().BottomAxis.Automatic);
+        QVERIFY(!w.form.chart->axes().LeftAxis.minimumIsAutomatic());
+        QVERIFY(w.form.chart->axes().LeftAxis.maximumIsAutomatic());
     }
 
     void switching3DKeepsAZoomedRange() {
         LoadedWindow w;
-        QTest::mouseClick(w.form.SpeedButton2, Qt::LeftButton);
-        const chart::ChartAxes zoomed = w.form.Chart1->axes();
-        QTest::mouseClick(w.form.CheckBox1, Qt::LeftButton);
-        QVERIFY(w.form.CheckBox1->isChecked() && w.form.Chart1->View3D());
-        QTest::mouseClick(w.form.CheckBox1, Qt::LeftButton);
-        QVERIFY(!w.form.CheckBox1->isChecked() && !w.form.Chart1->View3D());
-        QVERIFY(w.form.Chart1->axes() == zoomed);
+        QTest::mouseClick(w.form.zoomInButton, Qt::LeftButton);
+        const chart::ChartAxes zoomed = w.form.chart->axes();
+        QTest::mouseClick(w.form.view3DBox, Qt::LeftButton);
+        QVERIFY(w.form.view3DBox->isChecked() && w.form.chart->View3D());
+        QTest::mouseClick(w.form.view3DBox, Qt::LeftButton);
+        QVERIFY(!w.form.view3DBox->isChecked() && !w.form.chart->View3D());
+        QVERIFY(w.form.chart->axes() == zoomed);
     }
 
     void marksStayOnThroughANewLoadUntilCleared() {
         LoadedWindow w;
-        QCOMPARE(w.form.Series2->Marks().Style, chart::MarkStyle::Label);
-        QTest::mouseClick(w.form.CheckBox2, Qt::LeftButton);
-        QVERIFY(w.form.Series1->Marks().Visible && w.form.Series2->Marks().Visible);
-        QCOMPARE(w.form.Series2->Marks().Style, chart::MarkStyle::Value);
+        QCOMPARE(w.form.humiditySeries->Marks().Style, chart::MarkStyle::Label);
+        QTest::mouseClick(w.form.marksBox, Qt::LeftButton);
+        QVERIFY(w.form.temperatureSeries->Marks().Visible &&
+                w.form.humiditySeries->Marks().Visible);
+        QCOMPARE(w.form.humiditySeries->Marks().Style, chart::MarkStyle::Value);
         loadThroughDialog(w, w.files.writeRecords("next.dts", readings(20)));
-        QVERIFY(w.form.Series1->Marks().Visible && w.form.Series2->Marks().Visible);
-        QTest::mouseClick(w.form.CheckBox2, Qt::LeftButton);
-        QVERIFY(!w.form.Series1->Marks().Visible && !w.form.Series2->Marks().Visible);
-        QCOMPARE(w.form.Series1->Marks().Style, chart::MarkStyle::Value);
+        QVERIFY(w.form.temperatureSeries->Marks().Visible &&
+                w.form.humiditySeries->Marks().Visible);
+        QTest::mouseClick(w.form.marksBox, Qt::LeftButton);
+        QVERIFY(!w.form.temperatureSeries->Marks().Visible &&
+                !w.form.humiditySeries->Marks().Visible);
+        QCOMPARE(w.form.temperatureSeries->Marks().Style, chart::MarkStyle::Value);
     }
 
     void printingWritesOnePageWithTheChartInsideTheMargins() {
@@ -187,18 +190,18 @@ private slots:
             QSKIP("pdfinfo and pdftoppm (poppler-utils) are not installed");
         }
         LoadedWindow w;
-        QTest::mouseClick(w.form.CheckBox1, Qt::LeftButton);  // 3D
-        QTest::mouseClick(w.form.CheckBox2, Qt::LeftButton);  // marks
+        QTest::mouseClick(w.form.view3DBox, Qt::LeftButton);
+        QTest::mouseClick(w.form.marksBox, Qt::LeftButton);
         const QString pdf = w.files.path("chart.pdf");
-        QPrinter& printer = w.form.PrinterSetupDialog1->printer();
+        QPrinter& printer = w.form.printerSetupDialog->printer();
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
         // Margins of different widths: the chart goes into the printable area.
         printer.setPageMargins(QMarginsF(30, 20, 10, 40), QPageLayout::Millimeter);
         const auto dialog1 =
             whenModalShows<QPrintDialog>([](QPrintDialog* dialog) { dialog->accept(); });
-        QTest::mouseClick(w.form.BitBtn2, Qt::LeftButton);
-        QVERIFY(!w.form.Chart1->Printing());
+        QTest::mouseClick(w.form.printButton, Qt::LeftButton);
+        QVERIFY(!w.form.chart->printing());
         QVERIFY(QFileInfo(pdf).size() > 0);
         const QString info = run("pdfinfo", {pdf});
         QVERIFY2(info.contains(QRegularExpression("Title:\\s+Chart1\\n")), qPrintable(info));
@@ -246,12 +249,12 @@ private slots:
     void cancellingThePrintDialogPrintsNothing() {
         LoadedWindow w;
         const QString pdf = w.files.path("never.pdf");
-        QPrinter& printer = w.form.PrinterSetupDialog1->printer();
+        QPrinter& printer = w.form.printerSetupDialog->printer();
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
         const auto dialog2 =
             whenModalShows<QPrintDialog>([](QPrintDialog* dialog) { dialog->reject(); });
-        QTest::mouseClick(w.form.BitBtn2, Qt::LeftButton);
+        QTest::mouseClick(w.form.printButton, Qt::LeftButton);
         QVERIFY(!QFileInfo::exists(pdf));
     }
 
@@ -265,27 +268,27 @@ private slots:
         bool printingWhileDrawn = false;
         bool repaintStillOwed = false;
         printer.paintEngine_().onFirstDraw = [&] {
-            printingWhileDrawn = w.form.Chart1->Printing();
-            w.form.Chart1->markForRepaint();
-            w.form.Chart1->repaint();
-            repaintStillOwed = w.form.Chart1->repaintPending();
+            printingWhileDrawn = w.form.chart->printing();
+            w.form.chart->markForRepaint();
+            w.form.chart->repaint();
+            repaintStillOwed = w.form.chart->repaintPending();
         };
         const MessageBoxCloser box;
-        app::runGuarded([&] { w.form.Chart1->Print(printer); });
+        app::runGuarded([&] { w.form.chart->print(printer); });
         QVERIFY(printer.paintEngine_().drawCalls > 0);
         QVERIFY(printingWhileDrawn);
         QVERIFY(repaintStillOwed);
         QVERIFY(printer.printEngine().aborted);
-        QVERIFY(!w.form.Chart1->Printing());
+        QVERIFY(!w.form.chart->printing());
         QCOMPARE(box.shown().text, QString("The print job could not be finished."));
-        QTRY_VERIFY(!w.form.Chart1->repaintPending());  // painted once the loop runs
+        QTRY_VERIFY(!w.form.chart->repaintPending());  // painted once the loop runs
     }
 
     void aPrintThatFinishesIsNotAborted() {
         LoadedWindow w;
         FakePrinter printer;
         const NoMessageBox none;
-        app::runGuarded([&] { w.form.Chart1->Print(printer); });
+        app::runGuarded([&] { w.form.chart->print(printer); });
         QVERIFY(printer.paintEngine_().drawCalls > 0);
         QVERIFY(!printer.printEngine().aborted);
         QCOMPARE(printer.printEngine().property(QPrintEngine::PPK_DocumentName).toString(),
@@ -294,16 +297,16 @@ private slots:
 
     void aPrintThatCannotStartIsReportedAndLeavesTheChartAsItWas() {
         LoadedWindow w;
-        QPrinter& printer = w.form.PrinterSetupDialog1->printer();
+        QPrinter& printer = w.form.printerSetupDialog->printer();
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(w.files.path("no such folder/chart.pdf"));
         const auto dialog3 =
             whenModalShows<QPrintDialog>([](QPrintDialog* dialog) { dialog->accept(); });
         const MessageBoxCloser box;
-        QTest::mouseClick(w.form.BitBtn2, Qt::LeftButton);
+        QTest::mouseClick(w.form.printButton, Qt::LeftButton);
         QVERIFY(box.shown().shown);
         QCOMPARE(box.shown().text, QString("The print job could not be started."));
-        QVERIFY(!w.form.Chart1->Printing());
+        QVERIFY(!w.form.chart->printing());
     }
 };
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "ModalDriver.h"
-#include "app/Unit1.h"
+#include "app/MainWindow.h"
 #include "data/DtsFixtures.h"
 
 namespace testing_support {
@@ -106,25 +106,25 @@ struct ShownState {
 inline ShownState stateOf(const ViewerWindow& w) {
     ShownState state;
     const app::TForm1& f = w.form;
-    state.title = f.Chart1->model().titleLines();
+    state.title = f.chart->model().titleLines();
     state.loadedFileName = w.measurements.LoadedFileName;
     state.recordCount = w.measurements.MeasurementStore->RecordCount();
-    const chart::ChartSeries& temperature = f.Series1->points();
+    const chart::ChartSeries& temperature = f.temperatureSeries->points();
     for (std::size_t i = 0; i < temperature.size(); ++i) {
         state.temperatures.push_back(temperature.value(i));
         state.labels.emplace_back(temperature.label(i));
     }
-    for (std::size_t i = 0; i < f.Series2->Count(); ++i) {
-        state.humidities.push_back(f.Series2->points().value(i));
+    for (std::size_t i = 0; i < f.humiditySeries->count(); ++i) {
+        state.humidities.push_back(f.humiditySeries->points().value(i));
     }
-    for (int i = 0; i < f.ComboBox1->count(); ++i) {
-        state.entries << f.ComboBox1->itemText(i);
+    for (int i = 0; i < f.groupSelector->count(); ++i) {
+        state.entries << f.groupSelector->itemText(i);
     }
-    state.selectorText = f.ComboBox1->Text();
-    state.label1 = f.Label1->caption();
-    state.label2 = f.Label2->caption();
-    state.label3 = f.Label3->caption();
-    state.gaugeVisible = f.Gauge1->isVisible();
+    state.selectorText = f.groupSelector->Text();
+    state.label1 = f.countLabel->caption();
+    state.label2 = f.startLabel->caption();
+    state.label3 = f.endLabel->caption();
+    state.gaugeVisible = f.gauge->isVisible();
     return state;
 }
 
@@ -134,12 +134,12 @@ inline void loadThroughDialog(ViewerWindow& w, const QString& path) {
         dialog->selectFile(path);
         static_cast<QDialog*>(dialog)->accept();  // QFileDialog hides it
     });
-    QTest::mouseClick(w.form.BitBtn1, Qt::LeftButton);
+    QTest::mouseClick(w.form.loadButton, Qt::LeftButton);
 }
 
 inline void cancelDialog(ViewerWindow& w) {
     const auto dialog = whenModalShows<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
-    QTest::mouseClick(w.form.BitBtn1, Qt::LeftButton);
+    QTest::mouseClick(w.form.loadButton, Qt::LeftButton);
 }
 
 // Loads a file whose load is expected to fail, and returns the error box shown.

@@ -24,7 +24,7 @@ private slots:
             QVERIFY2(w.form.findChild<QObject*>(name), name);
         }
         QCOMPARE(w.form.objectName(), QString("Form1"));
-        QCOMPARE(w.form.Series1->parent(), static_cast<QObject*>(w.form.Chart1));
+        QCOMPARE(w.form.temperatureSeries->parent(), static_cast<QObject*>(w.form.chart));
     }
 
     void panelControlsSitWhereDesigned_data() {
@@ -45,7 +45,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QRect, place);
         ViewerWindow w;
-        auto* control = w.form.Panel1->findChild<QWidget*>(name);
+        auto* control = w.form.panel->findChild<QWidget*>(name);
         QVERIFY(control);
         QCOMPARE(control->geometry(), place);
     }
@@ -55,61 +55,61 @@ private slots:
         QCOMPARE(w.form.windowTitle(),
                  QString("Prikaz grafika iz DTS fajlova - ver:1.4 - 09.04.2004."));
         QCOMPARE(w.form.size(), QSize(579, 405));
-        QCOMPARE(w.form.Chart1->geometry(), QRect(0, 0, 579, 304));
-        QCOMPARE(w.form.Panel1->geometry(), QRect(0, 304, 579, 101));
-        QCOMPARE(w.form.Label1->pos(), QPoint(112, 20));
-        QCOMPARE(w.form.Label2->pos(), QPoint(112, 36));
-        QCOMPARE(w.form.Label3->pos(), QPoint(112, 52));
+        QCOMPARE(w.form.chart->geometry(), QRect(0, 0, 579, 304));
+        QCOMPARE(w.form.panel->geometry(), QRect(0, 304, 579, 101));
+        QCOMPARE(w.form.countLabel->pos(), QPoint(112, 20));
+        QCOMPARE(w.form.startLabel->pos(), QPoint(112, 36));
+        QCOMPARE(w.form.endLabel->pos(), QPoint(112, 52));
     }
 
     void initialState() {
         ViewerWindow w;
-        QVERIFY(!w.form.Gauge1->isVisible());
-        QCOMPARE(w.form.Gauge1->range().Progress(), 20);
-        QCOMPARE(w.form.Label1->caption(), QString("Ukupno zapisa"));
-        QCOMPARE(w.form.Label2->caption(), QString("Start"));
-        QCOMPARE(w.form.Label3->caption(), QString("End"));
-        QCOMPARE(w.form.ComboBox1->Text(), QString("Prikazi sve zapise"));
-        QCOMPARE(w.form.ComboBox1->count(), 0);
-        QVERIFY(!w.form.CheckBox1->isChecked());
-        QVERIFY(!w.form.CheckBox2->isChecked());
-        QCOMPARE(w.form.Chart1->model().titleLines(), std::vector<std::string>{"TChart"});
-        QCOMPARE(w.form.Series1->Count(), std::size_t(0));
+        QVERIFY(!w.form.gauge->isVisible());
+        QCOMPARE(w.form.gauge->range().Progress(), 20);
+        QCOMPARE(w.form.countLabel->caption(), QString("Ukupno zapisa"));
+        QCOMPARE(w.form.startLabel->caption(), QString("Start"));
+        QCOMPARE(w.form.endLabel->caption(), QString("End"));
+        QCOMPARE(w.form.groupSelector->Text(), QString("Prikazi sve zapise"));
+        QCOMPARE(w.form.groupSelector->count(), 0);
+        QVERIFY(!w.form.view3DBox->isChecked());
+        QVERIFY(!w.form.marksBox->isChecked());
+        QCOMPARE(w.form.chart->model().titleLines(), std::vector<std::string>{"TChart"});
+        QCOMPARE(w.form.temperatureSeries->count(), std::size_t(0));
     }
 
     void summaryLabelsAreFixedPitchAndSizeToTheirText() {
         ViewerWindow w;
-        QVERIFY(QFontInfo(w.form.Label2->font()).fixedPitch());
-        const int before = w.form.Label2->width();
-        w.form.Label2->setCaption("Start: 09.04.2004 [12:00:00]");
-        QVERIFY(w.form.Label2->width() > before);
+        QVERIFY(QFontInfo(w.form.startLabel->font()).fixedPitch());
+        const int before = w.form.startLabel->width();
+        w.form.startLabel->setCaption("Start: 09.04.2004 [12:00:00]");
+        QVERIFY(w.form.startLabel->width() > before);
     }
 
     void resizingKeepsThePanelAndItsControls() {
         ViewerWindow w;
         w.form.resize(300, 500);
-        QTRY_COMPARE(w.form.Panel1->geometry(), QRect(0, 399, 300, 101));
-        QCOMPARE(w.form.Chart1->geometry(), QRect(0, 0, 300, 399));
-        QCOMPARE(w.form.ComboBox1->geometry(), QRect(320, 8, 121, 21));  // cut off, not moved
+        QTRY_COMPARE(w.form.panel->geometry(), QRect(0, 399, 300, 101));
+        QCOMPARE(w.form.chart->geometry(), QRect(0, 0, 300, 399));
+        QCOMPARE(w.form.groupSelector->geometry(), QRect(320, 8, 121, 21));  // cut off, not moved
         w.form.resize(579, 60);
-        QTRY_COMPARE(w.form.Panel1->geometry(), QRect(0, -41, 579, 101));
-        QCOMPARE(w.form.Chart1->height(), 0);
+        QTRY_COMPARE(w.form.panel->geometry(), QRect(0, -41, 579, 101));
+        QCOMPARE(w.form.chart->height(), 0);
     }
 
     void focusStartsOnLoadAndTabCyclesInDesignOrder() {
         ViewerWindow w;
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.form.BitBtn1));
-        const QList<QWidget*> order = {w.form.CheckBox1, w.form.CheckBox2, w.form.BitBtn2,
-                                       w.form.ComboBox1, w.form.BitBtn1};
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.form.loadButton));
+        const QList<QWidget*> order = {w.form.view3DBox, w.form.marksBox, w.form.printButton,
+                                       w.form.groupSelector, w.form.loadButton};
         for (QWidget* next : order) {
             w.press(Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);
         }
         for (QWidget* never :
-             {static_cast<QWidget*>(w.form.SpeedButton1),
-              static_cast<QWidget*>(w.form.SpeedButton2),
-              static_cast<QWidget*>(w.form.SpeedButton3), static_cast<QWidget*>(w.form.Chart1),
-              static_cast<QWidget*>(w.form.Panel1)}) {
+             {static_cast<QWidget*>(w.form.zoomOutButton),
+              static_cast<QWidget*>(w.form.zoomInButton),
+              static_cast<QWidget*>(w.form.undoZoomButton), static_cast<QWidget*>(w.form.chart),
+              static_cast<QWidget*>(w.form.panel)}) {
             QCOMPARE(never->focusPolicy(), Qt::NoFocus);
         }
     }
@@ -128,23 +128,23 @@ private slots:
         QCOMPARE(title, QString("Ucitavanje datoteke"));
         const std::string program = QCoreApplication::applicationFilePath().toStdString();
         QCOMPARE(folder, QString::fromStdString(data::folderOf(program)));
-        QCOMPARE(w.form.OpenDialog1->InitialDir, folder);
+        QCOMPARE(w.form.openDialog->InitialDir, folder);
         QCOMPARE(filters, QStringList({"Data fajlovi (*.dts) (*.dts)", "All files (*)"}));
     }
 
     void glyphsAndLogoAreTransparentWhereTheirCornerColourIs() {
         ViewerWindow w;
-        for (QPushButton* button :
-             {static_cast<QPushButton*>(w.form.BitBtn1), static_cast<QPushButton*>(w.form.BitBtn2),
-              static_cast<QPushButton*>(w.form.SpeedButton1),
-              static_cast<QPushButton*>(w.form.SpeedButton2)}) {
+        for (QPushButton* button : {static_cast<QPushButton*>(w.form.loadButton),
+                                    static_cast<QPushButton*>(w.form.printButton),
+                                    static_cast<QPushButton*>(w.form.zoomOutButton),
+                                    static_cast<QPushButton*>(w.form.zoomInButton)}) {
             const QImage glyph = button->icon().pixmap(16, 16).toImage();
             QCOMPARE(glyph.size(), QSize(16, 16));
             QCOMPARE(qAlpha(glyph.pixel(0, 15)), 0);
             QCOMPARE(qAlpha(glyph.pixel(7, 7)), 255);
         }
-        QVERIFY(w.form.SpeedButton3->icon().isNull());
-        const QImage logo = w.form.Image1->pixmap().toImage();
+        QVERIFY(w.form.undoZoomButton->icon().isNull());
+        const QImage logo = w.form.logo->pixmap().toImage();
         QCOMPARE(logo.size(), QSize(180, 42));
         QCOMPARE(qAlpha(logo.pixel(0, 41)), 0);
     }

@@ -136,7 +136,7 @@ TEST(ChartLayoutTest, TitleLinesPushThePlotAreaDown) {
 
 namespace {
 
-// The first page of Series1 when points per page are set.
+// The first page of the first series when points per page are set.
 struct PageCase {
     const char* name;
     std::size_t points;

@@ -26,8 +26,8 @@ struct ChartInWindow {
         window.resize(700, 420);
         chart->setGeometry(37, 23, 579, 304);
         for (int i = 0; i < 3000; ++i) {
-            temperature->Add(20 + 5 * std::sin(i / 100.0), "01.01.2026 [00:00:00]", Red);
-            humidity->Add(60 + 15 * std::cos(i / 70.0), "01.01.2026 [00:00:00]", Green);
+            temperature->add(20 + 5 * std::sin(i / 100.0), "01.01.2026 [00:00:00]", Red);
+            humidity->add(60 + 15 * std::cos(i / 70.0), "01.01.2026 [00:00:00]", Green);
         }
     }
     bool shown() {
@@ -231,7 +231,7 @@ private slots:
             QCoreApplication::sendEvent(w.chart, &leave);
         });
         readAndThen([&] { w.chart->setMaxPointsPerPage(100); });
-        readAndThen([&] { w.temperature->Add(99, "x", Red); });
+        readAndThen([&] { w.temperature->add(99, "x", Red); });
         readAndThen([&] { w.chart->ZoomPercent(110); });
         readAndThen([&] {
             QTest::mousePress(w.chart, Qt::LeftButton, {}, inside);

@@ -17,6 +17,7 @@
 #include "data/GroupText.h"
 #include "data/IoError.h"
 #include "data/PointLabel.h"
+#include "data/ProgressSchedule.h"
 
 namespace {
 

@@ -35,7 +35,7 @@ private:
 
 }  // namespace
 
-void ChartWidget::Print(QPrinter& printer) {
+void ChartWidget::print(QPrinter& printer) {
     const PixelRect target = printRectangle(printer.width(), printer.height());
     printer.setDocName(objectName());
     QPainter painter;

@@ -88,8 +88,8 @@ void ChartWidget::ZoomPercent(double percent) {
     repaint();
 }
 
-void ChartWidget::UndoZoom() {
-    undoZoom(model_);
+void ChartWidget::undoZoom() {
+    chart::undoZoom(model_);
     markForRepaint();
 }
 
@@ -144,7 +144,7 @@ void ChartWidget::mouseReleaseEvent(QMouseEvent* event) {
             markForRepaint();
             break;
         case DragOutcome::UndoZoom:
-            UndoZoom();
+            undoZoom();
             break;
         case DragOutcome::Nothing:
             break;

@@ -59,7 +59,7 @@ public:
     // animated, and repaints at once.
     void ZoomPercent(double percent);
     // Gives the axes back the scales from before the first zoom or scroll.
-    void UndoZoom();
+    void undoZoom();
     // Zooms every axis to the given ranges, animated.
     void zoomTo(const AxisRanges& targets);
     static constexpr int ZoomAnimationFrames = 6;
@@ -75,10 +75,10 @@ public:
     // Prints the chart on one page of the printer, as a job named after the chart,
     // stretched over the page's printable area less 15 percent at each side, without
     // its background. A failure aborts the job and is thrown on.
-    void Print(QPrinter& printer);
+    void print(QPrinter& printer);
     // True while the chart is being drawn for the printer; it skips its screen
     // repaints meanwhile.
-    bool Printing() const { return printing_; }
+    bool printing() const { return printing_; }
 
     // The separators of the widget's locale, for values written as text.
     NumberSeparators separators() const { return style().separators; }

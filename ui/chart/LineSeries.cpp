@@ -7,17 +7,17 @@ namespace chart {
 LineSeries::LineSeries(ChartWidget* chart, ChartSeries& series)
     : QObject(chart), chart_(chart), series_(series) {}
 
-void LineSeries::Clear() {
+void LineSeries::clear() {
     series_.clear();
     chart_->markForRepaint();
 }
 
-void LineSeries::Add(double value, std::string_view label, Rgb colour) {
+void LineSeries::add(double value, std::string_view label, Rgb colour) {
     series_.add(value, label, colour);
     chart_->markForRepaint();
 }
 
-void LineSeries::Show(SeriesPoints points) noexcept {
+void LineSeries::show(SeriesPoints points) noexcept {
     series_.show(std::move(points));
     chart_->markForRepaint();
 }

@@ -17,14 +17,14 @@ public:
     LineSeries(ChartWidget* chart, ChartSeries& series);
 
     // Removes all points; the next point added gets X 0 again.
-    void Clear();
+    void clear();
     // Adds a point at X = the number of points before it.
-    void Add(double value, std::string_view label, Rgb colour);
+    void add(double value, std::string_view label, Rgb colour);
     void reserve(std::size_t points) { series_.reserve(points); }
     // Shows points kept elsewhere, in place of any before, without copying them.
-    void Show(SeriesPoints points) noexcept;
+    void show(SeriesPoints points) noexcept;
 
-    std::size_t Count() const { return series_.size(); }
+    std::size_t count() const { return series_.size(); }
     const ChartSeries& points() const { return series_; }
 
     const SeriesMarks& Marks() const { return series_.marks(); }

@@ -47,7 +47,7 @@ QStringList OpenFileDialog::nameFilters() const {
     return filters;
 }
 
-bool OpenFileDialog::Execute(QWidget* parent) {
+bool OpenFileDialog::execute(QWidget* parent) {
     QFileDialog dialog(parent, Title, InitialDir);
     dialog.setObjectName(objectName());
     dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
@@ -64,7 +64,7 @@ bool OpenFileDialog::Execute(QWidget* parent) {
     if (!FileName.isEmpty()) {
         dialog.selectFile(FileName);
     }
-    connect(&dialog, &QFileDialog::filterSelected, this, &OpenFileDialog::TypeChange);
+    connect(&dialog, &QFileDialog::filterSelected, this, &OpenFileDialog::typeChanged);
 
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return false;

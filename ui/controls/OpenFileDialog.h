@@ -27,7 +27,7 @@ public:
     QString FileName;
 
     // Runs the dialog; true with FileName set when the user confirmed a name.
-    bool Execute(QWidget* parent);
+    bool execute(QWidget* parent);
 
     // The Qt name filters for Filter, in order.
     QStringList nameFilters() const;
@@ -36,7 +36,7 @@ public:
 
 signals:
     // The user picked another file type while the dialog was open.
-    void TypeChange();
+    void typeChanged();
 };
 
 }  // namespace controls

@@ -22,7 +22,7 @@ PrinterSetupDialog::PrinterSetupDialog(QObject* parent)
 
 PrinterSetupDialog::~PrinterSetupDialog() = default;
 
-bool PrinterSetupDialog::Execute(QWidget* parent) {
+bool PrinterSetupDialog::execute(QWidget* parent) {
     QPrintDialog dialog(printer_.get(), parent);
     dialog.setObjectName(QStringLiteral("PrintDialog"));
     if (!anyPrinterOffered(dialog)) {

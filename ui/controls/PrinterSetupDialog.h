@@ -20,7 +20,7 @@ public:
 
     // Runs the dialog; true when the user confirmed. Fails with "There is no default
     // printer currently selected" where Qt offers no printer of any kind.
-    bool Execute(QWidget* parent);
+    bool execute(QWidget* parent);
 
     QPrinter& printer() { return *printer_; }
 

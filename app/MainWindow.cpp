@@ -1,4 +1,4 @@
-#include "app/Unit1.h"
+#include "app/MainWindow.h"
 
 #include <QCoreApplication>
 #include <QDragEnterEvent>
@@ -8,10 +8,11 @@
 #include <QLocale>
 #include <QMimeData>
 
+#include "app/CurvePoints.h"
 #include "app/DroppedFile.h"
 #include "app/ErrorDisplay.h"
 #include "app/LocaleTexts.h"
-#include "app/RecordPlot.h"
+#include "app/SummaryTexts.h"
 #include "data/CommaText.h"
 #include "data/DtsFileSource.h"
 #include "data/DtsLoader.h"
@@ -59,19 +60,19 @@ auto TForm1::guarded(Handler handler) {
 }
 
 void TForm1::bindEvents() {
-    connect(BitBtn1, &QPushButton::clicked, this, guarded(&TForm1::BitBtn1Click));
-    connect(BitBtn2, &QPushButton::clicked, this, guarded(&TForm1::BitBtn2Click));
-    connect(SpeedButton1, &QPushButton::clicked, this, guarded(&TForm1::SpeedButton1Click));
-    connect(SpeedButton2, &QPushButton::clicked, this, guarded(&TForm1::SpeedButton2Click));
-    connect(SpeedButton3, &QPushButton::clicked, this, guarded(&TForm1::SpeedButton3Click));
-    connect(CheckBox1, &QCheckBox::clicked, this, guarded(&TForm1::CheckBox1Click));
-    connect(CheckBox2, &QCheckBox::clicked, this, guarded(&TForm1::CheckBox2Click));
-    connect(ComboBox1, &controls::PickListEdit::textChangedByUser, this,
-            guarded(&TForm1::ComboBox1Change));
-    connect(OpenDialog1, &controls::OpenFileDialog::TypeChange, this,
-            guarded(&TForm1::OpenDialog1TypeChange));
+    connect(loadButton, &QPushButton::clicked, this, guarded(&TForm1::load));
+    connect(printButton, &QPushButton::clicked, this, guarded(&TForm1::print));
+    connect(zoomOutButton, &QPushButton::clicked, this, guarded(&TForm1::zoomOut));
+    connect(zoomInButton, &QPushButton::clicked, this, guarded(&TForm1::zoomIn));
+    connect(undoZoomButton, &QPushButton::clicked, this, guarded(&TForm1::undoZoom));
+    connect(view3DBox, &QCheckBox::clicked, this, guarded(&TForm1::switch3D));
+    connect(marksBox, &QCheckBox::clicked, this, guarded(&TForm1::switchMarks));
+    connect(groupSelector, &controls::PickListEdit::textChangedByUser, this,
+            guarded(&TForm1::filterGroup));
+    connect(openDialog, &controls::OpenFileDialog::typeChanged, this,
+            guarded(&TForm1::fileTypeChanged));
     new controls::KeyPreview(this, [this](int key, Qt::KeyboardModifiers modifiers) {
-        runGuarded([&] { FormKeyDown(key, modifiers); });
+        runGuarded([&] { keyDown(key, modifiers); });
     });
 }
 
@@ -79,30 +80,30 @@ bool TForm1::event(QEvent* event) {
     // Some window systems never activate a window nobody clicked (an X server with
     // no window manager, say); the first showing counts as activation there.
     if (event->type() == QEvent::WindowActivate || event->type() == QEvent::Show) {
-        runGuarded([this] { FormActivate(); });
+        runGuarded([this] { windowActivated(); });
     }
     return QWidget::event(event);
 }
 
-void TForm1::FormActivate() {
+void TForm1::windowActivated() {
     const std::string program =
         QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString();
-    OpenDialog1->InitialDir = QFile::decodeName(QByteArray::fromStdString(data::folderOf(program)));
+    openDialog->InitialDir = QFile::decodeName(QByteArray::fromStdString(data::folderOf(program)));
 }
 
-void TForm1::BitBtn1Click() {
-    if (OpenDialog1->Execute(this)) {
-        loadFile(OpenDialog1->FileName);
+void TForm1::load() {
+    if (openDialog->execute(this)) {
+        loadFile(openDialog->FileName);
     }
 }
 
 void TForm1::openFile(const std::string& filePath) {
     const QByteArray bytes = QByteArray::fromStdString(filePath);
-    OpenDialog1->FileName = QFileInfo(QFile::decodeName(bytes)).absoluteFilePath();
+    openDialog->FileName = QFileInfo(QFile::decodeName(bytes)).absoluteFilePath();
     loadFile(filePath);
 }
 
-void TForm1::FormDragDrop(const QList<QUrl>& urls) {
+void TForm1::openDropped(const QList<QUrl>& urls) {
     openFile(droppedFilePath(urls));
 }
 
@@ -114,7 +115,7 @@ void TForm1::dragEnterEvent(QDragEnterEvent* event) {
 void TForm1::dropEvent(QDropEvent* event) {
     event->acceptProposedAction();
     const QList<QUrl> urls = event->mimeData()->urls();
-    runGuarded([&] { FormDragDrop(urls); });
+    runGuarded([&] { openDropped(urls); });
 }
 
 // Everything a completed load shows, made before the first visible change.
@@ -139,10 +140,10 @@ void TForm1::loadFile(const std::string& filePath) {
     data::requireMemoryForRecords(static_cast<std::uint64_t>(records));
     data::LoadedFile file;
     {
-        GaugeShownDuringPass gauge(*Gauge1, records);
-        BeforeLoadAllocation();
+        GaugeShownDuringPass progress(*gauge, records);
+        beforeLoadAllocation();
         file = data::readDtsRecords(source, records,
-                                    [&gauge](std::int32_t read) { gauge.step(read); });
+                                    [&progress](std::int32_t read) { progress.step(read); });
     }
     showLoad(prepareLoad(std::move(file), filePath, timeSeparator));
 }
@@ -150,15 +151,15 @@ void TForm1::loadFile(const std::string& filePath) {
 TForm1::PreparedLoad TForm1::prepareLoad(data::LoadedFile file, const std::string& filePath,
                                          const std::string& timeSeparator) {
     PreparedLoad load;
-    BeforeLoadAllocation();
+    beforeLoadAllocation();
     load.fileName = data::fileNamePart(filePath);
     load.titleLines = data::commaTextLines(load.fileName);
-    BeforeLoadAllocation();
+    beforeLoadAllocation();
     load.groups = std::make_shared<const std::vector<std::uint8_t>>(std::move(file.groupChanges));
     load.store = std::make_shared<const data::MeasurementStore>(std::move(file.store));
-    BeforeLoadAllocation();
+    beforeLoadAllocation();
     load.curves = pointsOfAllRecords(load.store, timeSeparator);
-    BeforeLoadAllocation();
+    beforeLoadAllocation();
     load.count = recordCountText(load.store->RecordCount());
     load.start = loadStartText(*load.store, timeSeparator);
     load.end = loadEndText(*load.store, timeSeparator);
@@ -170,78 +171,78 @@ TForm1::PreparedLoad TForm1::prepareLoad(data::LoadedFile file, const std::strin
 void TForm1::showLoad(PreparedLoad load) {
     // The list makes each entry's text when it shows it, from a byte per entry.
     const auto groups = load.groups;
-    ComboBox1->replaceEntries(static_cast<int>(groups->size()), [groups](int index) {
+    groupSelector->replaceEntries(static_cast<int>(groups->size()), [groups](int index) {
         return QString::fromStdString(data::GroupText((*groups)[index]));
     });
     measurements_.LoadedFileName = std::move(load.fileName);
     measurements_.MeasurementStore = std::move(load.store);
-    Chart1->setTitleLines(std::move(load.titleLines));
-    showCurves(std::move(load.curves), *Series1, *Series2);
-    Label1->setCaption(load.count);
-    Label2->setCaption(load.start);
-    Label3->setCaption(load.end);
+    chart->setTitleLines(std::move(load.titleLines));
+    showCurves(std::move(load.curves), *temperatureSeries, *humiditySeries);
+    countLabel->setCaption(load.count);
+    startLabel->setCaption(load.start);
+    endLabel->setCaption(load.end);
 }
 
-void TForm1::OpenDialog1TypeChange() {}
+void TForm1::fileTypeChanged() {}
 
-void TForm1::ComboBox1Change() {
-    const std::string text = ComboBox1->Text().toStdString();
+void TForm1::filterGroup() {
+    const std::string text = groupSelector->Text().toStdString();
     const std::string timeSeparator = timeSeparatorOf(QLocale());
     const data::MeasurementStore& store = *measurements_.MeasurementStore;
-    GaugeShownDuringPass gauge(*Gauge1, store.RecordCount());
+    GaugeShownDuringPass progress(*gauge, store.RecordCount());
     const auto chosen = std::make_shared<const std::vector<std::int32_t>>(
-        data::slotsOfGroup(store, text, [&gauge](std::int32_t slot) { gauge.step(slot); }));
+        data::slotsOfGroup(store, text, [&progress](std::int32_t slot) { progress.step(slot); }));
     const std::vector<std::int32_t>& matches = *chosen;
-    showCurves(pointsOfSlots(measurements_.MeasurementStore, chosen, timeSeparator), *Series1,
-               *Series2);
+    showCurves(pointsOfSlots(measurements_.MeasurementStore, chosen, timeSeparator),
+               *temperatureSeries, *humiditySeries);
     if (!matches.empty()) {
-        Label2->setCaption(filterStartText(store, matches.front(), timeSeparator));
-        Label3->setCaption(filterEndText(store, matches.back(), timeSeparator));
+        startLabel->setCaption(filterStartText(store, matches.front(), timeSeparator));
+        endLabel->setCaption(filterEndText(store, matches.back(), timeSeparator));
     }
-    Chart1->setTitleLines(data::commaTextLines(measurements_.LoadedFileName + "-" + text));
-    Label1->setCaption(recordCountText(static_cast<std::int32_t>(matches.size())));
+    chart->setTitleLines(data::commaTextLines(measurements_.LoadedFileName + "-" + text));
+    countLabel->setCaption(recordCountText(static_cast<std::int32_t>(matches.size())));
 }
 
-void TForm1::CheckBox1Click() {
-    Chart1->setView3D(CheckBox1->isChecked());
+void TForm1::switch3D() {
+    chart->setView3D(view3DBox->isChecked());
 }
 
-void TForm1::CheckBox2Click() {
-    Series1->setMarksStyle(chart::MarkStyle::Value);
-    Series2->setMarksStyle(chart::MarkStyle::Value);
-    const bool ticked = CheckBox2->isChecked();
-    Series1->setMarksVisible(ticked);
-    Series2->setMarksVisible(ticked);
+void TForm1::switchMarks() {
+    temperatureSeries->setMarksStyle(chart::MarkStyle::Value);
+    humiditySeries->setMarksStyle(chart::MarkStyle::Value);
+    const bool ticked = marksBox->isChecked();
+    temperatureSeries->setMarksVisible(ticked);
+    humiditySeries->setMarksVisible(ticked);
 }
 
 // Only the key code counts; Shift, Ctrl and Alt do not, and the key goes on to the
 // focused control.
-void TForm1::FormKeyDown(int& Key, Qt::KeyboardModifiers) {
-    if (Key == controls::KeyCodeNumpadPlus) {
-        Chart1->setMaxPointsPerPage(Chart1->MaxPointsPerPage() + PointsPerPageStep);
+void TForm1::keyDown(int& key, Qt::KeyboardModifiers) {
+    if (key == controls::KeyCodeNumpadPlus) {
+        chart->setMaxPointsPerPage(chart->MaxPointsPerPage() + PointsPerPageStep);
     }
-    if (Key == controls::KeyCodeNumpadMinus && Chart1->MaxPointsPerPage() >= PointsPerPageStep) {
-        Chart1->setMaxPointsPerPage(Chart1->MaxPointsPerPage() - PointsPerPageStep);
+    if (key == controls::KeyCodeNumpadMinus && chart->MaxPointsPerPage() >= PointsPerPageStep) {
+        chart->setMaxPointsPerPage(chart->MaxPointsPerPage() - PointsPerPageStep);
     }
 }
 
-void TForm1::BitBtn2Click() {
-    if (!PrinterSetupDialog1->Execute(this) || Chart1->Printing()) {
+void TForm1::print() {
+    if (!printerSetupDialog->execute(this) || chart->printing()) {
         return;
     }
-    Chart1->Print(PrinterSetupDialog1->printer());
+    chart->print(printerSetupDialog->printer());
 }
 
-void TForm1::SpeedButton2Click() {
-    Chart1->ZoomPercent(110);
+void TForm1::zoomIn() {
+    chart->ZoomPercent(110);
 }
 
-void TForm1::SpeedButton1Click() {
-    Chart1->ZoomPercent(90);
+void TForm1::zoomOut() {
+    chart->ZoomPercent(90);
 }
 
-void TForm1::SpeedButton3Click() {
-    Chart1->UndoZoom();
+void TForm1::undoZoom() {
+    chart->undoZoom();
 }
 
 }  // namespace app

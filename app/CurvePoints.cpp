@@ -1,4 +1,4 @@
-#include "app/RecordPlot.h"
+#include "app/CurvePoints.h"
 
 #include <future>
 
@@ -6,16 +6,6 @@
 
 namespace app {
 namespace {
-
-QString withSlotLabel(const char* prefix, const data::MeasurementStore& store, std::int32_t slot,
-                      std::string_view timeSeparator) {
-    QString text = QString::fromLatin1(prefix);
-    // A file without records has no first or last timestamp to show.
-    if (store.RecordCount() > 0) {
-        text += QString::fromStdString(data::PointLabel(store, slot, timeSeparator));
-    }
-    return text;
-}
 
 // A point label's characters with '0' wherever a digit stands.
 std::string labelShape(const std::string& timeSeparator) {
@@ -68,43 +58,8 @@ CurvePoints pointsOfSlots(const SharedStore& store, const SharedSlots& chosenSlo
 }
 
 void showCurves(CurvePoints points, chart::LineSeries& temperature, chart::LineSeries& humidity) {
-    temperature.Show(std::move(points.temperature));
-    humidity.Show(std::move(points.humidity));
-}
-
-void copySlots(const data::MeasurementStore& store, const std::vector<std::int32_t>& chosenSlots,
-               chart::LineSeries& temperature, chart::LineSeries& humidity,
-               std::string_view timeSeparator) {
-    temperature.Clear();
-    humidity.Clear();
-    for (std::int32_t slot : chosenSlots) {
-        const std::string label = data::PointLabel(store, slot, timeSeparator);
-        temperature.Add(store.Temperature(slot), label, TemperatureRed);
-        humidity.Add(store.Humidity(slot), label, HumidityGreen);
-    }
-}
-
-QString recordCountText(std::int32_t count) {
-    return QStringLiteral("Ukupno tacaka: ") + QString::number(count);
-}
-
-QString loadStartText(const data::MeasurementStore& store, std::string_view timeSeparator) {
-    return withSlotLabel("Start: ", store, 1, timeSeparator);
-}
-
-QString loadEndText(const data::MeasurementStore& store, std::string_view timeSeparator) {
-    return withSlotLabel("End  : ", store, store.RecordCount(), timeSeparator);
-}
-
-QString filterStartText(const data::MeasurementStore& store, std::int32_t slot,
-                        std::string_view timeSeparator) {
-    return withSlotLabel("Start: ", store, slot, timeSeparator);
-}
-
-// The filter writes its own end line: one blank before the colon, none after.
-QString filterEndText(const data::MeasurementStore& store, std::int32_t slot,
-                      std::string_view timeSeparator) {
-    return withSlotLabel("End :", store, slot, timeSeparator);
+    temperature.show(std::move(points.temperature));
+    humidity.show(std::move(points.humidity));
 }
 
 }  // namespace app

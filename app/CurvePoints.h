@@ -1,10 +1,8 @@
 #pragma once
 
-#include <QString>
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "data/MeasurementStore.h"
@@ -12,6 +10,8 @@
 
 namespace app {
 
+// The curves' colours: every temperature point pure red, every humidity point dark
+// green, as the series themselves.
 inline constexpr chart::Rgb TemperatureRed{255, 0, 0};
 inline constexpr chart::Rgb HumidityGreen{0, 128, 0};
 
@@ -33,22 +33,5 @@ CurvePoints pointsOfAllRecords(const SharedStore& store, const std::string& time
 CurvePoints pointsOfSlots(const SharedStore& store, const SharedSlots& chosenSlots,
                           const std::string& timeSeparator);
 void showCurves(CurvePoints points, chart::LineSeries& temperature, chart::LineSeries& humidity);
-
-// The plain way to the same curves: every point copied with its label. Tests
-// compare the shared curves with these.
-void copySlots(const data::MeasurementStore& store, const std::vector<std::int32_t>& chosenSlots,
-               chart::LineSeries& temperature, chart::LineSeries& humidity,
-               std::string_view timeSeparator);
-
-// The three summary lines after a load.
-QString recordCountText(std::int32_t count);
-QString loadStartText(const data::MeasurementStore& store, std::string_view timeSeparator);
-QString loadEndText(const data::MeasurementStore& store, std::string_view timeSeparator);
-
-// The first and last lines after a group filter that matched the given slot.
-QString filterStartText(const data::MeasurementStore& store, std::int32_t slot,
-                        std::string_view timeSeparator);
-QString filterEndText(const data::MeasurementStore& store, std::int32_t slot,
-                      std::string_view timeSeparator);
 
 }  // namespace app

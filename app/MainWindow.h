@@ -1,0 +1,135 @@
+#pragma once
+// The viewer's one window, Form1.
+//
+// TForm1 is a switchboard. Its constructor creates the nineteen components and
+// binds their events; each handler is a few lines that hand the work to data/
+// (reading a file, the store, label texts) and to ui/ (the chart and the controls).
+// Every handler is entered through runGuarded, so a failure ends up in the error
+// display and the event loop goes on. What a load produced lives in
+// LoadedMeasurements, outside the window.
+//
+// Members and handlers are named by role; each widget keeps its own name as its
+// objectName, which is what tests and assistive technology find it by:
+//
+//   member               objectName            handler           bound to
+//   chart                Chart1
+//   temperatureSeries    Series1
+//   humiditySeries       Series2
+//   panel                Panel1
+//   loadButton           BitBtn1               load()            click
+//   printButton          BitBtn2               print()           click
+//   zoomOutButton        SpeedButton1          zoomOut()         click
+//   zoomInButton         SpeedButton2          zoomIn()          click
+//   undoZoomButton       SpeedButton3          undoZoom()        click
+//   view3DBox            CheckBox1             switch3D()        click
+//   marksBox             CheckBox2             switchMarks()     click
+//   groupSelector        ComboBox1             filterGroup()     change
+//   gauge                Gauge1
+//   countLabel           Label1
+//   startLabel           Label2
+//   endLabel             Label3
+//   logo                 Image1
+//   openDialog           OpenDialog1           fileTypeChanged() file type changed
+//   printerSetupDialog   PrinterSetupDialog1
+//   (the window)         Form1                 windowActivated() activation
+//                                              keyDown()         key pressed
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QList>
+#include <QUrl>
+#include <QWidget>
+
+#include <functional>
+#include <string>
+
+#include "app/CurvePoints.h"
+#include "app/LoadedMeasurements.h"
+#include "data/DtsLoader.h"
+#include "ui/chart/ChartWidget.h"
+#include "ui/chart/LineSeries.h"
+#include "ui/controls/AutoSizeLabel.h"
+#include "ui/controls/Buttons.h"
+#include "ui/controls/Gauge.h"
+#include "ui/controls/KeyPreview.h"
+#include "ui/controls/OpenFileDialog.h"
+#include "ui/controls/PickListEdit.h"
+#include "ui/controls/PrinterSetupDialog.h"
+#include "ui/controls/TransparentImage.h"
+
+namespace app {
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm1(LoadedMeasurements& measurements, QWidget* parent = nullptr);
+
+    chart::ChartWidget* chart = nullptr;
+    controls::OpenFileDialog* openDialog = nullptr;
+    QFrame* panel = nullptr;
+    controls::Gauge* gauge = nullptr;
+    controls::BitmapButton* loadButton = nullptr;
+    QCheckBox* view3DBox = nullptr;
+    QCheckBox* marksBox = nullptr;
+    controls::BitmapButton* printButton = nullptr;
+    controls::AutoSizeLabel* countLabel = nullptr;
+    controls::AutoSizeLabel* startLabel = nullptr;
+    controls::AutoSizeLabel* endLabel = nullptr;
+    controls::PrinterSetupDialog* printerSetupDialog = nullptr;
+    controls::TransparentImage* logo = nullptr;
+    chart::LineSeries* temperatureSeries = nullptr;
+    chart::LineSeries* humiditySeries = nullptr;
+    controls::PickListEdit* groupSelector = nullptr;
+    controls::SpeedButton* zoomInButton = nullptr;
+    controls::SpeedButton* zoomOutButton = nullptr;
+    controls::SpeedButton* undoZoomButton = nullptr;
+
+    void load();
+    void switch3D();
+    void keyDown(int& key, Qt::KeyboardModifiers modifiers);
+    void print();
+    void windowActivated();
+    void switchMarks();
+    void fileTypeChanged();
+    void filterGroup();
+    void zoomIn();
+    void zoomOut();
+    void undoZoom();
+
+    // The part of "Load" after its dialog: reads the file and, only when all of it
+    // was read and everything it needs is made, shows it. On failure, running out
+    // of memory included, nothing changes. The path is taken byte for byte.
+    void loadFile(const std::string& filePath);
+    void loadFile(const QString& path);
+
+    // Opens a file named on the command line or dropped on the window exactly as
+    // "Load" opens the file chosen in its dialog, which then shows this file in its
+    // name field as if it had been chosen there.
+    void openFile(const std::string& filePath);
+    // A drop of one local file opens it; anything else fails with a message.
+    void openDropped(const QList<QUrl>& urls);
+
+    // Called before each step of a load that takes memory; tests make it fail the
+    // way running out of memory fails.
+    std::function<void()> beforeLoadAllocation = [] {};
+
+protected:
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    struct PreparedLoad;
+    PreparedLoad prepareLoad(data::LoadedFile file, const std::string& filePath,
+                             const std::string& timeSeparator);
+    void showLoad(PreparedLoad load);
+    void createComponents();
+    void bindEvents();
+    template <typename Handler>
+    auto guarded(Handler handler);
+
+    LoadedMeasurements& measurements_;
+};
+
+}  // namespace app
