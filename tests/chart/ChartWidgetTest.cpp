@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 
+#include "ui/chart/ChartReader.h"
 #include "ui/chart/ChartWidget.h"
 #include "ui/chart/LineSeries.h"
 
@@ -180,7 +181,7 @@ private slots:
         const QPoint at(plot.left + plot.width() / 3, plot.top + 30);
         QTest::mouseMove(w.chart, at);
         const chart::AxisMaps maps = w.chart->axisMaps();
-        const auto reading = w.chart->reading();
+        const auto reading = w.chart->reader().reading();
         QVERIFY(reading.has_value());
         const double nearest = std::round(maps.bottom.toValue(at.x() + 0.5));
         QCOMPARE(static_cast<double>(reading->index), std::max(0.0, nearest));
@@ -188,7 +189,7 @@ private slots:
             reading->column,
             static_cast<int>(std::floor(maps.bottom.toPixel(static_cast<double>(reading->index)))));
         QTRY_VERIFY(QToolTip::isVisible());
-        QCOMPARE(QToolTip::text(), w.chart->readingText());
+        QCOMPARE(QToolTip::text(), w.chart->reader().text());
         const QStringList lines = QToolTip::text().split('\n');
         QCOMPARE(lines.size(), 3);
         QCOMPARE(lines[1], QString("Temperatura: ") +
@@ -198,8 +199,9 @@ private slots:
         QCOMPARE(grabbed(w.chart), withReadingLine(w.alone(), w.chart, reading->column));
         // Moving on moves the line and keeps the picture current.
         QTest::mouseMove(w.chart, at + QPoint(37, 5));
-        QVERIFY(w.chart->reading()->column != reading->column);
-        QCOMPARE(grabbed(w.chart), withReadingLine(w.alone(), w.chart, w.chart->reading()->column));
+        QVERIFY(w.chart->reader().reading()->column != reading->column);
+        QCOMPARE(grabbed(w.chart),
+                 withReadingLine(w.alone(), w.chart, w.chart->reader().reading()->column));
     }
 
     void theReadingGoesAwayOffThePlotOnAPressAndWhenTheChartChanges() {
@@ -211,18 +213,18 @@ private slots:
         const auto readAndThen = [&](const std::function<void()>& action) {
             // A move to where the pointer already is would not be delivered.
             QTest::mouseMove(w.chart, inside + QPoint(++step, 0));
-            QVERIFY(w.chart->reading().has_value());
+            QVERIFY(w.chart->reader().reading().has_value());
             QTRY_VERIFY(QToolTip::isVisible());
             action();
-            QVERIFY(!w.chart->reading().has_value());
+            QVERIFY(!w.chart->reader().reading().has_value());
             QTRY_VERIFY(!QToolTip::isVisible());
             QTRY_VERIFY(!w.chart->repaintPending());
             QCOMPARE(grabbed(w.chart), w.alone());
             // Read again: the picture under the line is the chart as it is now.
             QTest::mouseMove(w.chart, inside - QPoint(step, 0));
-            QVERIFY(w.chart->reading().has_value());
+            QVERIFY(w.chart->reader().reading().has_value());
             QCOMPARE(grabbed(w.chart),
-                     withReadingLine(w.alone(), w.chart, w.chart->reading()->column));
+                     withReadingLine(w.alone(), w.chart, w.chart->reader().reading()->column));
         };
         readAndThen([&] { QTest::mouseMove(w.chart, QPoint(plot.left - 5, plot.top + 40)); });
         readAndThen([&] { QTest::mouseMove(w.chart, QPoint(plot.left + 100, plot.bottom + 2)); });
@@ -252,7 +254,7 @@ private slots:
         QVERIFY(read.chart->axes().BottomAxis.Automatic);  // moving alone zooms nothing
         drag(read.chart, Qt::LeftButton, from, to);
         QVERIFY(read.chart->axes() == plain.chart->axes());
-        QVERIFY(!read.chart->reading().has_value());
+        QVERIFY(!read.chart->reader().reading().has_value());
     }
 
     // What is drawn for a printer or an image never has the reading.
@@ -262,7 +264,7 @@ private slots:
         const QImage before = w.alone();
         const chart::PixelRect plot = w.chart->chartGeometry().layout.plotArea;
         QTest::mouseMove(w.chart, QPoint(plot.left + 100, plot.top + 40));
-        QVERIFY(w.chart->reading().has_value());
+        QVERIFY(w.chart->reader().reading().has_value());
         QCOMPARE(w.alone(), before);
     }
 

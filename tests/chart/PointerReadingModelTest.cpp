@@ -65,7 +65,7 @@ TEST(PointerReadingTest, TheTextIsTheLabelAndEachSeriesValue) {
     temperature.add(21.4375, "01.02.2026 [10:00:00]", {255, 0, 0});
     temperature.add(1234.5, "01.02.2026 [10:10:00]", {255, 0, 0});
     humidity.add(55.2, "01.02.2026 [10:00:00]", {0, 128, 0});
-    EXPECT_EQ(chart::readablePoints(model), 2u);
+    EXPECT_EQ(model.pointCount(), 2u);
     const std::vector<std::string> first = {
         "01.02.2026 [10:00:00]", "Temperatura (\u00b0C): 21.438", "Vlaznost (%RH): 55.2"};
     EXPECT_EQ(chart::readingLines(model, 0, {",", "."}), first);

@@ -6,6 +6,7 @@
 
 #include "ui/chart/PaintContext.h"
 #include "ui/chart/model/LabelLayout.h"
+#include "ui/chart/model/PointWindow.h"
 #include "ui/chart/model/TickRule.h"
 
 namespace chart {
@@ -47,25 +48,20 @@ void drawBottomMark(const PaintContext& context, int column, const QString& text
     context.fillPixels(column, plot.bottom + 1, 1, TickLengthPx, Qt::black);
     context.painter.setPen(Qt::black);
     const QRectF box(column + 0.5 - width / 2 - 1, plot.bottom + TickLengthPx + LabelGapPx,
-                     width + 2, context.lineHeight);
+                     width + 2, context.textHeight);
     context.painter.drawText(box, Qt::AlignCenter | Qt::TextDontClip, text);
 }
 
 void drawPointLabels(const PaintContext& context) {
     const ChartModel& model = context.model;
     const ScaleMap& map = context.geometry.bottom;
-    const AxisRange range = map.values();
-    const std::size_t points = model.pointCount();
-    const double lastPoint = static_cast<double>(points - 1);
-    if (!(range.maximum >= 0.0) || !(range.minimum <= lastPoint)) {
+    const PointWindow shown = pointsWithin(map.values(), model.pointCount());
+    if (shown.empty()) {
         return;
     }
-    const auto first = static_cast<std::size_t>(std::max(0.0, std::ceil(range.minimum)));
-    const auto last = static_cast<std::size_t>(std::min(lastPoint, std::floor(range.maximum)));
-    if (first > last) {
-        return;
-    }
-    auto labelAt = [&](std::size_t index) { return model.labelSeriesAt(index)->label(index); };
+    const std::size_t first = shown.first;
+    const std::size_t last = shown.last;
+    auto labelAt = [&](std::size_t index) { return model.labelAt(index); };
     auto centre = [&](std::size_t index) { return map.toPixel(static_cast<double>(index)); };
     auto width = [&](std::size_t index) { return context.widths.of(labelAt(index)); };
     std::vector<std::size_t> drawn;
@@ -110,7 +106,7 @@ void drawValueAxis(const PaintContext& context) {
     const ScaleMap& map = context.geometry.left;
     const PixelRect& plot = context.plot();
     const PixelRect& area = context.layout().chartArea;
-    const double step = valueAxisStep(map.values(), plot.height(), context.lineHeight);
+    const double step = valueAxisStep(map.values(), plot.height(), context.textHeight);
     QPainter& painter = context.painter;
     for (double value : tickValues(map.values(), step)) {
         const int row = pixelIndex(map.toPixel(value), plot.top, plot.bottom);
@@ -122,8 +118,8 @@ void drawValueAxis(const PaintContext& context) {
         }
         context.fillPixels(plot.left - 1 - TickLengthPx, row, TickLengthPx, 1, Qt::black);
         const double right = plot.left - 1 - TickLengthPx - LabelGapPx;
-        const QRectF box(area.left, row + 0.5 - context.lineHeight / 2, right - area.left,
-                         context.lineHeight);
+        const QRectF box(area.left, row + 0.5 - context.textHeight / 2, right - area.left,
+                         context.textHeight);
         painter.setPen(Qt::black);
         painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter | Qt::TextDontClip,
                          toQString(formatValue(value, context.style.separators)));
@@ -147,14 +143,14 @@ void drawAxisTitles(const PaintContext& context) {
     QPainter& painter = context.painter;
     painter.setPen(Qt::black);
     const double titleTop =
-        plot.bottom + TickLengthPx + LabelGapPx + context.lineHeight + LabelGapPx;
-    painter.drawText(QRectF(plot.left, titleTop, plot.width(), context.lineHeight),
+        plot.bottom + TickLengthPx + LabelGapPx + context.textHeight + LabelGapPx;
+    painter.drawText(QRectF(plot.left, titleTop, plot.width(), context.textHeight),
                      Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, BottomAxisTitle);
     // Written upwards, centred on the plot area's height.
     painter.save();
     painter.translate(area.left, plot.bottom);
     painter.rotate(-90.0);
-    painter.drawText(QRectF(0, 0, plot.height(), context.lineHeight),
+    painter.drawText(QRectF(0, 0, plot.height(), context.textHeight),
                      Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, LeftAxisTitle);
     painter.restore();
 }

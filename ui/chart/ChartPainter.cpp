@@ -14,11 +14,9 @@ const QColor FrameColour(0, 0, 0);
 const QColor BackWallColour(255, 255, 255);
 const QColor SideWallColour(224, 224, 224);
 
-}  // namespace
-
-ChartGeometry ChartPainter::geometry(QSize size, const ChartModel& model,
-                                     const ChartStyle& style) const {
-    const TextWidths widths(style.font);
+// Where the parts lie, measured with the widths of the style's font.
+ChartGeometry geometryWith(const TextWidths& widths, QSize size, const ChartModel& model,
+                           const ChartStyle& style) {
     const double lineHeight = widths.lineHeight();
     const AxisRange leftRange = model.leftRange();
     LayoutRequest request;
@@ -48,16 +46,15 @@ ChartGeometry ChartPainter::geometry(QSize size, const ChartModel& model,
         ScaleMap(leftRange, plot.bottom - 0.5, plot.top + 0.5), request.lineHeightPx};
 }
 
-void ChartPainter::paint(QPainter& painter, QSize size, const ChartModel& model,
-                         const ChartStyle& style) const {
+// Draws a chart whose geometry is known, measuring with these widths.
+void paintWith(QPainter& painter, const ChartGeometry& chartGeometry, const TextWidths& widths,
+               QSize size, const ChartModel& model, const ChartStyle& style) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setFont(style.font);
     if (style.fillBackground) {
         painter.fillRect(QRect(QPoint(0, 0), size), style.background);
     }
-    const TextWidths widths(style.font);
-    const ChartGeometry chartGeometry = geometry(size, model, style);
     PixelWriter pixels(painter, style.writePixelsDirectly);
     const PaintContext context{painter,       size,   model,  style,
                                chartGeometry, widths, pixels, widths.lineHeight()};
@@ -74,10 +71,28 @@ void ChartPainter::paint(QPainter& painter, QSize size, const ChartModel& model,
     painter.restore();
 }
 
+}  // namespace
+
+ChartGeometry ChartPainter::geometry(QSize size, const ChartModel& model,
+                                     const ChartStyle& style) const {
+    return geometryWith(TextWidths(style.font), size, model, style);
+}
+
+void ChartPainter::paint(QPainter& painter, QSize size, const ChartModel& model,
+                         const ChartStyle& style) const {
+    const TextWidths widths(style.font);
+    paintWith(painter, geometryWith(widths, size, model, style), widths, size, model, style);
+}
+
+void ChartPainter::paint(QPainter& painter, const ChartGeometry& geometry, QSize size,
+                         const ChartModel& model, const ChartStyle& style) const {
+    paintWith(painter, geometry, TextWidths(style.font), size, model, style);
+}
+
 void drawLegend(const PaintContext& context) {
     const ChartModel& model = context.model;
     const LegendLayout& legend = context.geometry.legend;
-    const int lineHeight = context.geometry.lineHeightPx;
+    const int lineHeight = context.geometry.lineSlotPx;
     QPainter& painter = context.painter;
     const PixelRect& box = legend.box;
     painter.fillRect(QRect(box.left, box.top, box.width(), box.height()), Qt::white);
@@ -108,9 +123,9 @@ void drawTitle(const PaintContext& context) {
     painter.setPen(Qt::black);
     double top = context.layout().titleTop;
     for (const std::string& line : context.model.titleLines()) {
-        const QRectF box(area.left, top, area.width(), context.lineHeight);
+        const QRectF box(area.left, top, area.width(), context.textHeight);
         painter.drawText(box, Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, toQString(line));
-        top += context.lineHeight;
+        top += context.textHeight;
     }
 }
 

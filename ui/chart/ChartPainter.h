@@ -38,7 +38,9 @@ struct ChartGeometry {
     LegendLayout legend;
     ScaleMap bottom;
     ScaleMap left;
-    int lineHeightPx = 0;
+    // The whole pixels the layout gives a line of text: the font's line height,
+    // rounded up. The legend's entries and the gestures' reach follow it.
+    int lineSlotPx = 0;
 };
 
 // Draws a chart model onto any paint device: the widget, an image, a printer page.
@@ -48,6 +50,9 @@ public:
     ChartGeometry geometry(QSize size, const ChartModel& model, const ChartStyle& style) const;
     void paint(QPainter& painter, QSize size, const ChartModel& model,
                const ChartStyle& style) const;
+    // The same with the geometry worked out before, for this size, model and style.
+    void paint(QPainter& painter, const ChartGeometry& geometry, QSize size,
+               const ChartModel& model, const ChartStyle& style) const;
 };
 
 }  // namespace chart

@@ -5,9 +5,8 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QToolTip>
-
 #include "ui/chart/ChartAccessible.h"
+#include "ui/chart/ChartReader.h"
 #include "ui/chart/LineSeries.h"
 
 namespace chart {
@@ -15,8 +14,9 @@ namespace chart {
 ChartWidget::ChartWidget(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setMouseTracking(true);  // the pointer reads points with no button held
     installChartAccessibility();
+    // Made once the widget is whole: it changes the widget's attributes.
+    reader_ = new ChartReader(this);
 }
 
 void ChartWidget::announceChange() {
@@ -60,12 +60,15 @@ void ChartWidget::setAxes(const ChartAxes& axes) {
     }
 }
 
-ChartGeometry ChartWidget::chartGeometry() const {
-    return painter_.geometry(size(), model_, style());
+const ChartGeometry& ChartWidget::chartGeometry() const {
+    if (!geometry_) {
+        geometry_ = painter_.geometry(size(), model_, style());
+    }
+    return *geometry_;
 }
 
 AxisMaps ChartWidget::axisMaps() const {
-    const ChartGeometry geometry = chartGeometry();
+    const ChartGeometry& geometry = chartGeometry();
     const PixelRect& plot = geometry.layout.plotArea;
     const AxisRanges ranges = currentRanges(model_);
     return AxisMaps{geometry.bottom, geometry.left,
@@ -74,17 +77,20 @@ AxisMaps ChartWidget::axisMaps() const {
 }
 
 void ChartWidget::zoomTo(const AxisRanges& targets) {
-    stopReading();
+    emit chartChanged();
     zoomToTargets(model_, targets, ZoomAnimationFrames, [this] {
-        forgetPicture();
+        forgetDerived();
         repaint();
     });
     announceChange();
 }
 
+// A zoom by a percentage ends with a repaint at once, where other zooms and undoing
+// them leave the last repaint to the event loop: a zoom command is its own
+// handler's last visible step.
 void ChartWidget::ZoomPercent(double percent) {
     zoomTo(percentZoomTargets(currentRanges(model_), percent));
-    forgetPicture();
+    forgetDerived();
     repaint();
 }
 
@@ -94,11 +100,10 @@ void ChartWidget::undoZoom() {
 }
 
 void ChartWidget::mousePressEvent(QMouseEvent* event) {
-    stopReading();
     const QPoint at = event->position().toPoint();
-    const ChartGeometry geometry = chartGeometry();
+    const ChartGeometry& geometry = chartGeometry();
     if (drag_ != Drag::None || !pressStartsGesture(geometry.layout, geometry.legend.box,
-                                                   geometry.lineHeightPx, at.x(), at.y())) {
+                                                   geometry.lineSlotPx, at.x(), at.y())) {
         return;
     }
     if (event->button() == Qt::LeftButton) {
@@ -113,9 +118,7 @@ void ChartWidget::mousePressEvent(QMouseEvent* event) {
 
 void ChartWidget::mouseMoveEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
-    if (drag_ == Drag::None && event->buttons() == Qt::NoButton) {
-        readAt(at, event->globalPosition().toPoint());
-    } else if (drag_ == Drag::ZoomRectangle) {
+    if (drag_ == Drag::ZoomRectangle) {
         dragAt_ = at;
         update();
     } else if (drag_ == Drag::Scroll) {
@@ -152,7 +155,6 @@ void ChartWidget::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void ChartWidget::leaveEvent(QEvent*) {
-    stopReading();
     if (drag_ == Drag::Scroll) {
         endDrag();
     }
@@ -160,57 +162,13 @@ void ChartWidget::leaveEvent(QEvent*) {
 
 void ChartWidget::changeEvent(QEvent* event) {
     // Fonts, colours and the locale's separators are part of the picture.
-    forgetPicture();
+    forgetDerived();
     QWidget::changeEvent(event);
 }
 
 void ChartWidget::resizeEvent(QResizeEvent* event) {
-    stopReading();
-    forgetPicture();
+    forgetDerived();
     QWidget::resizeEvent(event);
-}
-
-void ChartWidget::readAt(QPoint at, QPoint globalAt) {
-    const ChartGeometry geometry = chartGeometry();
-    const std::optional<PointerReading> reading = readPointer(
-        geometry.layout.plotArea, geometry.bottom, readablePoints(model_), at.x(), at.y());
-    if (!reading) {
-        stopReading();
-        return;
-    }
-    if (!reading_ || reading_->column != reading->column) {
-        if (reading_) {
-            update(readingLineRect(reading_->column));
-        }
-        update(readingLineRect(reading->column));
-    }
-    reading_ = reading;
-    QToolTip::showText(globalAt, readingText(), this);
-}
-
-void ChartWidget::stopReading() {
-    if (!reading_) {
-        return;
-    }
-    update(readingLineRect(reading_->column));
-    reading_.reset();
-    QToolTip::hideText();
-}
-
-QString ChartWidget::readingText() const {
-    if (!reading_) {
-        return QString();
-    }
-    QStringList lines;
-    for (const std::string& line : readingLines(model_, reading_->index, style().separators)) {
-        lines << QString::fromStdString(line);
-    }
-    return lines.join(QLatin1Char('\n'));
-}
-
-QRect ChartWidget::readingLineRect(int column) const {
-    const PixelRect& plot = chartGeometry().layout.plotArea;
-    return QRect(column, plot.top, 1, plot.height());
 }
 
 const QImage& ChartWidget::picture() {
@@ -220,7 +178,7 @@ const QImage& ChartWidget::picture() {
         picture_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
         picture_.setDevicePixelRatio(ratio);
         QPainter painter(&picture_);
-        renderTo(painter, size());
+        painter_.paint(painter, chartGeometry(), size(), model_, style());
         pictureCurrent_ = true;
     }
     return picture_;
@@ -234,9 +192,8 @@ void ChartWidget::endDrag() {
 }
 
 void ChartWidget::markForRepaint() {
-    forgetPicture();
-    // What the pointer read may have moved or gone; the next move reads again.
-    stopReading();
+    forgetDerived();
+    emit chartChanged();
     if (!repaintPending_) {
         repaintPending_ = true;
         announceChange();
@@ -265,16 +222,17 @@ void ChartWidget::paintEvent(QPaintEvent* event) {
     }
     repaintPending_ = false;
     QPainter painter(this);
-    if (reading_) {
+    if (reader_->reading()) {
+        // The line moves by two columns at a time: they come from the kept picture.
         const QImage& chart = picture();
         const qreal ratio = chart.devicePixelRatio();
         for (const QRect& part : event->region()) {
             painter.drawImage(part, chart,
                               QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio));
         }
-        painter.fillRect(readingLineRect(reading_->column), palette().color(QPalette::Text));
+        reader_->paintLine(painter);
     } else {
-        renderTo(painter, size());
+        painter_.paint(painter, chartGeometry(), size(), model_, style());
     }
     if (drag_ == Drag::ZoomRectangle) {
         painter.setPen(QPen(palette().color(QPalette::Text), 1, Qt::DashLine));

@@ -7,9 +7,8 @@
 // The widget turns mouse drags into zooms and scrolls of the model: the left button
 // zooms into a rectangle dragged right and down and undoes the zoom on a drag the
 // other way, the right button scrolls. Zooms are animated, each frame painted at once.
-// With no button held, the pointer over the plot reads the nearest point: a tooltip
-// shows its label and values and a thin line marks it. Meanwhile the chart is kept
-// as a picture, so that moving the line repaints two columns, not the chart.
+// What the pointer reads is kept beside the widget (ChartReader); the widget only
+// draws the reading's line over a picture of itself kept meanwhile.
 
 #include <QImage>
 #include <QPoint>
@@ -21,12 +20,12 @@
 #include "ui/chart/ChartPainter.h"
 #include "ui/chart/model/ChartModel.h"
 #include "ui/chart/model/ChartZoom.h"
-#include "ui/chart/model/PointerReading.h"
 
 class QPrinter;
 
 namespace chart {
 
+class ChartReader;
 class LineSeries;
 
 class ChartWidget : public QWidget {
@@ -50,8 +49,9 @@ public:
     const ChartAxes& axes() const { return model_.axes(); }
     void setAxes(const ChartAxes& axes);
 
-    // Where the parts of the chart lie at its current size.
-    ChartGeometry chartGeometry() const;
+    // Where the parts of the chart lie at its current size; kept until what it
+    // depends on changes.
+    const ChartGeometry& chartGeometry() const;
     // How each of the four axes maps values to pixels at the current size.
     AxisMaps axisMaps() const;
 
@@ -83,9 +83,13 @@ public:
     // The separators of the widget's locale, for values written as text.
     NumberSeparators separators() const { return style().separators; }
 
-    // The point the pointer reads now, if any; and the tooltip's text for it.
-    std::optional<PointerReading> reading() const { return reading_; }
-    QString readingText() const;
+    // What the pointer reads over the chart.
+    ChartReader& reader() { return *reader_; }
+    const ChartReader& reader() const { return *reader_; }
+
+signals:
+    // What the chart shows changed, or is about to change in a zoom's steps.
+    void chartChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -100,13 +104,13 @@ private:
     friend class LineSeries;
     ChartStyle style() const;
     void endDrag();
-    // The pointer reading at a widget position, shown or moved; or taken away.
-    void readAt(QPoint at, QPoint globalAt);
-    void stopReading();
-    QRect readingLineRect(int column) const;
     // The chart as a picture of the widget's size, drawn again when out of date.
     const QImage& picture();
-    void forgetPicture() { pictureCurrent_ = false; }
+    // Drops what is worked out from the model, the size and the style.
+    void forgetDerived() {
+        pictureCurrent_ = false;
+        geometry_.reset();
+    }
     // Tells assistive technology that what the chart shows has changed.
     void announceChange();
 
@@ -119,9 +123,10 @@ private:
     Drag drag_ = Drag::None;
     QPoint dragStart_;
     QPoint dragAt_;
-    std::optional<PointerReading> reading_;
+    ChartReader* reader_ = nullptr;
     QImage picture_;
     bool pictureCurrent_ = false;
+    mutable std::optional<ChartGeometry> geometry_;
 };
 
 }  // namespace chart

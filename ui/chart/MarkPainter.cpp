@@ -16,6 +16,7 @@
 #include "ui/chart/PaintContext.h"
 #include "ui/chart/model/MarkCoverage.h"
 #include "ui/chart/model/MarkWalk.h"
+#include "ui/chart/model/PointWindow.h"
 
 namespace chart {
 namespace {
@@ -268,14 +269,12 @@ void drawMarksThroughPainter(const PaintContext& context, const MarkSeries& mark
 
 void drawMarks(const PaintContext& context, const ChartSeries& series, int depth) {
     const ScaleMap& across = context.geometry.bottom;
-    const AxisRange range = across.values();
-    if (series.empty() || !(range.maximum >= 0.0) ||
-        !(range.minimum <= static_cast<double>(series.size() - 1))) {
+    const PointWindow shown = pointsWithin(across.values(), series.size());
+    if (shown.empty()) {
         return;
     }
     const NumberSeparators& separators = context.style.separators;
-    const MarkShape shape(context.widths.measure(), separators,
-                          static_cast<int>(std::ceil(context.lineHeight)),
+    const MarkShape shape(context.widths.measure(), separators, context.geometry.lineSlotPx,
                           series.marks().ArrowLength, depth);
     const MarkSeries marks{series,
                            across,
@@ -283,9 +282,8 @@ void drawMarks(const PaintContext& context, const ChartSeries& series, int depth
                            shape,
                            context.size.width(),
                            context.size.height(),
-                           static_cast<std::size_t>(std::max(0.0, std::ceil(range.minimum))),
-                           static_cast<std::size_t>(std::min(static_cast<double>(series.size() - 1),
-                                                             std::floor(range.maximum)))};
+                           shown.first,
+                           shown.last};
     const bool showsValues = series.marks().Style == MarkStyle::Value;
     // Value texts from prepared glyphs wherever the picture is made of pixels and the
     // separators have glyphs.

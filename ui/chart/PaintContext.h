@@ -5,6 +5,7 @@
 
 #include "ui/chart/ChartPainter.h"
 #include "ui/chart/PixelWriter.h"
+#include "ui/chart/RgbColours.h"
 #include "ui/chart/TextWidths.h"
 
 namespace chart {
@@ -17,7 +18,9 @@ struct PaintContext {
     const ChartGeometry& geometry;
     const TextWidths& widths;
     PixelWriter& pixels;
-    double lineHeight;
+    // The font's line height, not rounded: texts are placed in boxes this high, one
+    // under the other (the title's lines).
+    double textHeight;
 
     const ChartLayout& layout() const { return geometry.layout; }
     const PixelRect& plot() const { return geometry.layout.plotArea; }
@@ -27,10 +30,6 @@ struct PaintContext {
         pixels.fill(left, top, width, height, colour);
     }
 };
-
-inline QColor toQColor(Rgb colour) {
-    return QColor(colour.red, colour.green, colour.blue);
-}
 
 // The parts, in the order they are drawn.
 void drawLegend(const PaintContext& context);

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/chart/RgbColours.h"
+
 namespace chart {
 namespace {
 
@@ -115,8 +117,7 @@ void PixelWriter::fill(const std::vector<PixelSpan>& spans) {
             return;
         }
         for (const PixelSpan& span : spans) {
-            fill(span.column, span.top, 1, span.bottom - span.top + 1,
-                 QColor(span.colour.red, span.colour.green, span.colour.blue));
+            fill(span.column, span.top, 1, span.bottom - span.top + 1, toQColor(span.colour));
         }
         return;
     }
@@ -125,7 +126,7 @@ void PixelWriter::fill(const std::vector<PixelSpan>& spans) {
         const PixelSpan& span = spans[i];
         run.emplace_back(span.column, span.top, 1, span.bottom - span.top + 1);
         if (i + 1 == spans.size() || spans[i + 1].colour != span.colour) {
-            fillThroughPainter(run, QColor(span.colour.red, span.colour.green, span.colour.blue));
+            fillThroughPainter(run, toQColor(span.colour));
             run.clear();
         }
     }
@@ -141,7 +142,7 @@ void PixelWriter::fillByRows(const std::vector<PixelSpan>& spans) {
         return;
     }
     const Rgb colour = spans.front().colour;
-    const QRgb pixel = qRgb(colour.red, colour.green, colour.blue);
+    const QRgb pixel = toPixel(colour);
     const int firstRow = writable_.top();
     std::vector<int> runFrom(static_cast<std::size_t>(writable_.height()), 0);
     std::vector<int> runTo(runFrom.size(), 0);  // one past; equal to runFrom: no run

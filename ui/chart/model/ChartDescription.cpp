@@ -10,16 +10,6 @@ std::string rangeText(const AxisRange& range, const NumberSeparators& separators
     return formatValue(range.minimum, separators) + " do " + formatValue(range.maximum, separators);
 }
 
-// The label of a point of the first series that has it.
-std::string labelOf(const ChartModel& model, std::size_t index) {
-    for (std::size_t s = 0; s < model.seriesCount(); ++s) {
-        if (index < model.series(s).size()) {
-            return model.series(s).label(index);
-        }
-    }
-    return std::string();
-}
-
 }  // namespace
 
 std::string chartDescription(const ChartModel& model, const NumberSeparators& separators) {
@@ -27,10 +17,10 @@ std::string chartDescription(const ChartModel& model, const NumberSeparators& se
     for (const std::string& line : model.titleLines()) {
         title += (title.empty() ? "" : " ") + line;
     }
-    const std::size_t points = readablePoints(model);
+    const std::size_t points = model.pointCount();
     std::string text = title + ". Ukupno tacaka: " + std::to_string(points) + ".";
     if (points > 0) {
-        text += " Start: " + labelOf(model, 0) + ". End: " + labelOf(model, points - 1) + ".";
+        text += " Start: " + model.labelAt(0) + ". End: " + model.labelAt(points - 1) + ".";
     }
     const AxisRanges ranges = currentRanges(model);
     text += " X: " + rangeText(ranges.bottom, separators) +

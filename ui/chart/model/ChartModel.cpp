@@ -70,4 +70,9 @@ const ChartSeries* ChartModel::labelSeriesAt(std::size_t index) const {
     return nullptr;
 }
 
+std::string ChartModel::labelAt(std::size_t index) const {
+    const ChartSeries* series = labelSeriesAt(index);
+    return series ? series->label(index) : std::string();
+}
+
 }  // namespace chart

@@ -86,8 +86,10 @@ public:
     // The number of points of the longest series.
     std::size_t pointCount() const;
     // The series whose labels the bottom axis shows at a point index: the first
-    // series, in order, that has a point there.
+    // series, in order, that has a point there; and that label (empty when no
+    // series has the point).
     const ChartSeries* labelSeriesAt(std::size_t index) const;
+    std::string labelAt(std::size_t index) const;
 
 private:
     std::vector<std::string> titleLines_;

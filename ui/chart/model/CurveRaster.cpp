@@ -199,16 +199,6 @@ void columnByColumn(const ChartSeries& series, const CurveFrame& frame, const Cu
 
 }  // namespace
 
-PointWindow pointsToDraw(AxisRange bottom, std::size_t pointCount) {
-    if (pointCount == 0 || !std::isfinite(bottom.minimum) || !std::isfinite(bottom.maximum)) {
-        return PointWindow{};
-    }
-    const double lastIndex = static_cast<double>(pointCount - 1);
-    const double first = std::clamp(std::floor(bottom.minimum), 0.0, lastIndex);
-    const double last = std::clamp(std::ceil(bottom.maximum), 0.0, lastIndex);
-    return PointWindow{static_cast<std::size_t>(first), static_cast<std::size_t>(last)};
-}
-
 std::vector<PixelSpan> rasterizeEverySegment(const ChartSeries& series, const CurveFrame& frame) {
     return rasterizeWith(series, frame,
                          [&](const CurveGeometry& g, PointWindow window, SpanSink& sink) {

@@ -5,6 +5,7 @@
 
 #include "ui/chart/model/ChartLayout.h"
 #include "ui/chart/model/ChartSeries.h"
+#include "ui/chart/model/PointWindow.h"
 #include "ui/chart/model/ScaleMap.h"
 
 namespace chart {
@@ -30,16 +31,6 @@ struct CurveFrame {
     ScaleMap down;
     PixelRect clip;
 };
-
-// The points a curve draws for a bottom axis range: those inside it and one more at
-// either side, so that the curve runs on to both edges. first > last when there are
-// none.
-struct PointWindow {
-    std::size_t first = 1;
-    std::size_t last = 0;
-    bool empty() const { return first > last; }
-};
-PointWindow pointsToDraw(AxisRange bottom, std::size_t pointCount);
 
 // The pixels of straight segments from point to point, each segment in the colour of
 // the point it ends at; a value that is not finite draws no segment to or from it. A

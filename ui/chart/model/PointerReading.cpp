@@ -1,5 +1,7 @@
 #include "ui/chart/model/PointerReading.h"
 
+#include "ui/chart/model/PointWindow.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -7,15 +9,12 @@ namespace chart {
 
 std::optional<PointerReading> readPointer(const PixelRect& plotArea, const ScaleMap& bottom,
                                           std::size_t pointCount, int x, int y) {
-    if (pointCount == 0 || !plotArea.contains(x + 0.5, y + 0.5)) {
+    const PointWindow shown = pointsWithin(bottom.values(), pointCount);
+    if (shown.empty() || !plotArea.contains(x + 0.5, y + 0.5)) {
         return std::nullopt;
     }
-    const AxisRange shown = bottom.values();
-    const double first = std::max(0.0, std::ceil(shown.minimum));
-    const double last = std::min(static_cast<double>(pointCount - 1), std::floor(shown.maximum));
-    if (!(first <= last)) {
-        return std::nullopt;
-    }
+    const auto first = static_cast<double>(shown.first);
+    const auto last = static_cast<double>(shown.last);
     // Clamped before rounding, so that any value the axis gives converts.
     const double nearest = std::round(std::clamp(bottom.toValue(x + 0.5), first, last));
     PointerReading reading;
@@ -26,26 +25,18 @@ std::optional<PointerReading> readPointer(const PixelRect& plotArea, const Scale
     return reading;
 }
 
-std::size_t readablePoints(const ChartModel& model) {
-    std::size_t points = 0;
-    for (std::size_t s = 0; s < model.seriesCount(); ++s) {
-        points = std::max(points, model.series(s).size());
-    }
-    return points;
-}
-
 std::vector<std::string> readingLines(const ChartModel& model, std::size_t index,
                                       const NumberSeparators& separators) {
     std::vector<std::string> lines;
+    if (model.labelSeriesAt(index) == nullptr) {
+        return lines;
+    }
+    lines.push_back(model.labelAt(index));
     for (std::size_t s = 0; s < model.seriesCount(); ++s) {
         const ChartSeries& series = model.series(s);
-        if (index >= series.size()) {
-            continue;
+        if (index < series.size()) {
+            lines.push_back(series.title() + ": " + formatValue(series.value(index), separators));
         }
-        if (lines.empty()) {
-            lines.push_back(series.label(index));
-        }
-        lines.push_back(series.title() + ": " + formatValue(series.value(index), separators));
     }
     return lines;
 }

@@ -25,9 +25,6 @@ struct PointerReading {
 std::optional<PointerReading> readPointer(const PixelRect& plotArea, const ScaleMap& bottom,
                                           std::size_t pointCount, int x, int y);
 
-// The number of points the pointer can read: the longest series'.
-std::size_t readablePoints(const ChartModel& model);
-
 // The reading's text: the point's label, then each series that has the point with
 // its title and value, formatted as the value marks are:
 //   01.02.2026 [10:00:00]

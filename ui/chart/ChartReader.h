@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <optional>
+
+#include "ui/chart/model/PointerReading.h"
+
+class QPainter;
+
+namespace chart {
+
+class ChartWidget;
+
+// What the pointer reads over a chart, kept beside it as Qwt keeps its picker apart
+// from the plot: with no button held, the point nearest the pointer along the bottom
+// axis, a tooltip with its label and values, and a thin line through it that the
+// chart draws over a kept picture of itself. The reading goes away when the pointer
+// leaves the plot or the chart, a button is pressed, the chart is resized or what it
+// shows changes; the next move reads again.
+class ChartReader : public QObject {
+    Q_OBJECT
+public:
+    explicit ChartReader(ChartWidget* chart);
+
+    // The point the pointer reads now, if any; and the tooltip's text for it.
+    std::optional<PointerReading> reading() const { return reading_; }
+    QString text() const;
+
+    // The line through the point read, over what the chart drew.
+    void paintLine(QPainter& painter) const;
+    // Takes the reading away.
+    void stop();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void readAt(QPoint at, QPoint globalAt);
+    QRect lineRect(int column) const;
+
+    ChartWidget* chart_;
+    std::optional<PointerReading> reading_;
+};
+
+}  // namespace chart
