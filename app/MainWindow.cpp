@@ -183,6 +183,8 @@ void TForm1::showLoad(PreparedLoad load) {
     endLabel->setCaption(load.end);
 }
 
+// Bound to the file dialog's change of file type and deliberately empty: the window
+// answers each event it binds through a handler of its own, and this one needs none.
 void TForm1::fileTypeChanged() {}
 
 void TForm1::filterGroup() {

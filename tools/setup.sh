@@ -7,7 +7,8 @@
 #                                 the locale tests compile from, clang with its
 #                                 fuzzing runtime for the fuzz targets and
 #                                 clang-tidy, and the desktop's own tools that
-#                                 check the install and the package
+#                                 check the install and the package (lintian
+#                                 among them)
 set -euo pipefail
 
 packages=(
@@ -21,7 +22,7 @@ packages=(
 if [ "${1:-}" = "--tests" ]; then
   packages+=(cups printer-driver-cups-pdf locales clang libclang-rt-14-dev clang-tidy
              desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl
-             libglib2.0-bin file)
+             libglib2.0-bin file lintian man-db)
 fi
 
 missing=()

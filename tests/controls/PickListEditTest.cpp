@@ -48,7 +48,7 @@ private slots:
         QCOMPARE(w.field->Text(), QString("Prikazi sve zapise"));
         QCOMPARE(w.field->count(), 2);
         w.field->setText("003");
-        w.field->clearEntries();
+        w.field->replaceEntries(0, {});
         QCOMPARE(w.field->Text(), QString("003"));
         QCOMPARE(w.field->count(), 0);
         QVERIFY(w.textsSeen.isEmpty());

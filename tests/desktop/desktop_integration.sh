@@ -2,7 +2,9 @@
 # Installs the built viewer into a scratch root and packs it as a .deb, then checks
 # that a desktop finds everything where it looks: the program, a valid desktop entry
 # that opens a given file, valid AppStream metadata, the icons at every size, the
-# sample, and a MIME type that names a logger file while DTS audio stays audio.
+# sample, the licence, changelog and manual page, and a MIME type that names a logger
+# file while DTS audio stays audio; and that lintian finds no error or warning in
+# the package.
 #   desktop_integration.sh <build folder>
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -17,6 +19,9 @@ expected=(
   usr/share/metainfo/$id.metainfo.xml
   usr/share/mime/packages/$id.xml
   usr/share/dtsviewer/sample.dts
+  usr/share/doc/dtsviewer/copyright
+  usr/share/doc/dtsviewer/changelog.gz
+  usr/share/man/man1/dtsviewer.1.gz
 )
 for size in 16 22 24 32 48 64 128 256; do
   expected+=(usr/share/icons/hicolor/${size}x${size}/apps/$id.png)
@@ -74,4 +79,9 @@ listing=$(dpkg-deb --contents "$deb" | awk '{print $6}' | sed 's|^\./||')
 for file in "${expected[@]}"; do
   grep -qx "$file" <<< "$listing" || fail "the package lacks $file"
 done
+man -l "$root/usr/share/man/man1/dtsviewer.1.gz" 2> "$scratch/man.log" | grep -q -- '--version' ||
+  fail "the manual page does not read: $(cat "$scratch/man.log")"
+grep -q 'GPL-3.0-or-later' "$root/usr/share/metainfo/$id.metainfo.xml" || fail "no project licence"
+lintian --fail-on error,warning --tag-display-limit 0 "$deb" 2> "$scratch/lintian.log" ||
+  fail "lintian: $(cat "$scratch/lintian.log")"
 echo "desktop integration: all in place"

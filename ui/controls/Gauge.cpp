@@ -23,11 +23,6 @@ void Gauge::setProgress(std::int32_t value) {
     redrawNowIf(range_.setProgress(value));
 }
 
-void Gauge::setForeColor(const QColor& colour) {
-    foreColour_ = colour;
-    update();
-}
-
 void Gauge::redrawNowIf(bool changed) {
     if (changed) {
         repaint();
@@ -41,7 +36,7 @@ void Gauge::paintEvent(QPaintEvent*) {
     painter.fillRect(inside, Qt::white);
     const int filledWidth = inside.width() * range_.percent() / 100;
     const QRect filled(inside.left(), inside.top(), filledWidth, inside.height());
-    painter.fillRect(filled, foreColour_);
+    painter.fillRect(filled, BarColour);
     painter.setPen(Qt::black);
     painter.drawRect(frame);
 

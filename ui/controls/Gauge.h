@@ -20,8 +20,6 @@ public:
     void setProgress(std::int32_t value);
     const GaugeRange& range() const { return range_; }
 
-    void setForeColor(const QColor& colour);
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -29,7 +27,7 @@ private:
     void redrawNowIf(bool changed);
 
     GaugeRange range_;
-    QColor foreColour_{0, 0, 128};
+    static inline const QColor BarColour{0, 0, 128};  // navy
 };
 
 }  // namespace controls

@@ -9,7 +9,7 @@ namespace controls {
 
 // An editable field with a drop-down list of entries that behaves as the viewer's
 // group selector needs, which a plain QComboBox does not:
-// - changing the list (clearEntries, replaceEntries) never touches the field's text
+// - changing the list (replaceEntries) never touches the field's text
 //   and never signals;
 // - textChangedByUser fires once per edit of the field by the user (typing,
 //   deleting, cutting, pasting) and once per pick of a list entry with the mouse or
@@ -29,7 +29,6 @@ public:
     // screen reader reads the field as a control of its own.
     void setAccessibleNames(const QString& name);
 
-    void clearEntries() { replaceEntries(0, {}); }
     // Throws "Unable to insert a line" when the list cannot take them all; the list is
     // then left as it was.
     void replaceEntries(const QStringList& entries);

@@ -65,8 +65,6 @@ public:
     int MaxPointsPerPage() const { return maxPointsPerPage_; }
     // Fails with "MaxPointsPerPage must be >= 0" on a negative value.
     bool setMaxPointsPerPage(int points);
-    int Page() const { return 1; }
-    bool ScaleLastPage() const { return false; }
 
     ChartAxes& axes() { return axes_; }
     const ChartAxes& axes() const { return axes_; }
