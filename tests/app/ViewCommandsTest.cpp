@@ -115,43 +115,52 @@ private slots:
         QCOMPARE(w.form.temperatureSeries->count(), std::size_t(0));
     }
 
-    void theZoomButtonsZoomAndNormalUndoes() {
-        LoadedWindow w;  // 100 points, humidity up to 69
-        QTest::mouseClick(w.form.zoomInButton, Qt::LeftButton);
-        QCOMPARE(w.bottom().minimum, 9.9);
-        QCOMPARE(w.bottom().maximum, 89.1);
-        QTest::mouseClick(w.form.zoomOutButton, Qt::LeftButton);
-        QCOMPARE(w.bottom().maximum - w.bottom().minimum, 79.2 * 1.2);
-        QTest::mouseClick(w.form.undoZoomButton, Qt::LeftButton);
-        QCOMPARE(w.bottom().maximum, 99.0);
-        QVERIFY(w.form.chart->axes().BottomAxis.Automatic);
-        QCOMPARE(w.form.chart->model().leftRange().maximum, 69.0);
+    // The buttons' worked examples: each range after "Zoom", then "Zoom-", then
+    // "Normal", as bottom from, to, value axis from, to.
+    void theZoomButtonsZoomAndNormalUndoes_data() {
+        QTest::addColumn<int>("records");
+        QTest::addColumn<int>("peakAt");  // a humidity of 100 at this reading; -1: none
+        QTest::addColumn<QList<double>>("loaded");
+        QTest::addColumn<QList<double>>("zoomed");
+        QTest::addColumn<QList<double>>("zoomedOut");
+        QTest::newRow("100 readings, humidity up to 69")
+            << 100 << -1 << QList<double>{0, 99, 0, 69} << QList<double>{9.9, 89.1, 6.9, 62.1}
+            << QList<double>{1.98, 97.02, 1.38, 67.62};
+        QTest::newRow("50 readings, a value axis of 0 to 100")
+            << 50 << 30 << QList<double>{0, 49, 0, 100} << QList<double>{4.9, 44.1, 10, 90}
+            << QList<double>{0.98, 48.02, 2, 98};
     }
-
-    // The worked examples: a value axis of 0 to 100 and 50 points.
-    void theZoomButtonsZoomBothAxesAsWorkedOut() {
+    void theZoomButtonsZoomAndNormalUndoes() {
+        QFETCH(int, records);
+        QFETCH(int, peakAt);
+        QFETCH(QList<double>, loaded);
+        QFETCH(QList<double>, zoomed);
+        QFETCH(QList<double>, zoomedOut);
+        std::vector<data::DtsRecord> file = readings(records);
+        if (peakAt >= 0) {
+            for (int i = 0; i < records; ++i) {
+                file[static_cast<std::size_t>(i)].Temperature = 20;
+                file[static_cast<std::size_t>(i)].Humidity = i == peakAt ? 100 : 40;
+            }
+        }
         ViewerWindow w;
         FileFolder files;
-        std::vector<data::DtsRecord> records;
-        for (int i = 0; i < 50; ++i) {
-            records.push_back(reading(20, i == 30 ? 100 : 40, 1, 46083, i / 144.0));
-        }
-        loadThroughDialog(w, files.writeRecords("log.dts", records));
+        loadThroughDialog(w, files.writeRecords("log.dts", file));
         const chart::ChartModel& chart = w.form.chart->model();
-        auto expectRanges = [&](double bottomFrom, double bottomTo, double leftFrom,
-                                double leftTo) {
-            QCOMPARE(chart.bottomRange().minimum, bottomFrom);
-            QCOMPARE(chart.bottomRange().maximum, bottomTo);
-            QCOMPARE(chart.leftRange().minimum, leftFrom);
-            QCOMPARE(chart.leftRange().maximum, leftTo);
+        // Each as near as doubles allow.
+        auto expectRanges = [&](const QList<double>& expected) {
+            QCOMPARE(chart.bottomRange().minimum, expected[0]);
+            QCOMPARE(chart.bottomRange().maximum, expected[1]);
+            QCOMPARE(chart.leftRange().minimum, expected[2]);
+            QCOMPARE(chart.leftRange().maximum, expected[3]);
         };
-        expectRanges(0, 49, 0, 100);
+        expectRanges(loaded);
         QTest::mouseClick(w.form.zoomInButton, Qt::LeftButton);
-        expectRanges(4.9, 44.1, 10, 90);
+        expectRanges(zoomed);
         QTest::mouseClick(w.form.zoomOutButton, Qt::LeftButton);
-        expectRanges(0.98, 48.02, 2, 98);
+        expectRanges(zoomedOut);
         QTest::mouseClick(w.form.undoZoomButton, Qt::LeftButton);
-        expectRanges(0, 49, 0, 100);
+        expectRanges(loaded);
         QVERIFY(w.form.chart->axes().BottomAxis.Automatic);
         QVERIFY(!w.form.chart->axes().LeftAxis.minimumIsAutomatic());
         QVERIFY(w.form.chart->axes().LeftAxis.maximumIsAutomatic());

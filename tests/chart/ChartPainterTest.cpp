@@ -57,6 +57,14 @@ struct TestChart {
     }
 };
 
+// Marks that later marks cover are left out; the picture must be the one drawing
+// every mark gives.
+void expectTheImageOfEveryMarkDrawn(TestChart& chart) {
+    const QImage skipped = chart.image();
+    chart.style.skipHiddenMarks = false;
+    QCOMPARE(skipped, chart.image());
+}
+
 QColor colourOf(chart::Rgb rgb) {
     return QColor(rgb.red, rgb.green, rgb.blue);
 }
@@ -303,9 +311,7 @@ private slots:
         } else if (view == "3D") {
             chart.model.setView3D(true);
         }
-        const QImage skipped = chart.image();
-        chart.style.skipHiddenMarks = false;
-        QCOMPARE(skipped, chart.image());
+        expectTheImageOfEveryMarkDrawn(chart);
     }
 
     // A step down: the boxes of the later, lower marks cover the lines of the higher
@@ -323,9 +329,7 @@ private slots:
         std::fill(temperatures.begin(), temperatures.begin() + points / 2, high);
         chart.fill(temperatures, std::vector<double>(points, 60.0));
         chart.temperature.marks().Visible = true;
-        const QImage skipped = chart.image();
-        chart.style.skipHiddenMarks = false;
-        QCOMPARE(skipped, chart.image());
+        expectTheImageOfEveryMarkDrawn(chart);
     }
 
     // Hostile values, ranges and sizes draw something and end: nothing crashes, hangs

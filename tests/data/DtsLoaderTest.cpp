@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "data/DateNumber.h"
@@ -112,38 +113,6 @@ INSTANTIATE_TEST_SUITE_P(
         GroupCase{"NoRecords", {}, {}}),
     [](const ::testing::TestParamInfo<GroupCase>& info) { return std::string(info.param.name); });
 
-TEST(DtsLoaderTest, FileThatShrankWhileReadFailsAsReadBeyondEnd) {
-    MemorySource source(fixtures::dtsBytes(fixtures::groupsRun({1, 1, 1})));
-    source.claimSize(56 * 5);
-    try {
-        loadAll(source);
-        FAIL();
-    } catch (const data::IoError& failure) {
-        EXPECT_STREQ(failure.what(), "Read beyond end of file");
-    }
-}
-
-TEST(DtsLoaderTest, ReadFailureFromTheSystemPassesThrough) {
-    MemorySource source(
-        fixtures::dtsBytes(fixtures::groupsRun(std::vector<std::uint8_t>(5000, 1))));
-    source.failAfter(56 * 4500, EIO);
-    try {
-        loadAll(source);
-        FAIL();
-    } catch (const data::IoError& failure) {
-        EXPECT_STREQ(failure.what(), "I/O error 5");
-    }
-}
-
-TEST(DtsLoaderTest, UnformattableDateOrTimeFailsTheLoad) {
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    for (const data::DtsRecord& bad :
-         {fixtures::reading(20, 50, 1, nan, 0.5), fixtures::reading(20, 50, 1, 38086, 1e10)}) {
-        MemorySource source(fixtures::dtsBytes({fixtures::reading(20, 50, 1), bad}));
-        EXPECT_THROW(loadAll(source), data::ConversionError);
-    }
-}
-
 TEST(DtsLoaderTest, MeasuredValuesAreKeptAsTheyAre) {
     // Only dates and times must be formattable; odd readings are the chart's business.
     const double inf = std::numeric_limits<double>::infinity();
@@ -153,15 +122,73 @@ TEST(DtsLoaderTest, MeasuredValuesAreKeptAsTheyAre) {
     EXPECT_TRUE(std::isnan(file.store.Humidity(1)));
 }
 
-TEST(DtsLoaderTest, CountBeyondWhatTheStoreCanNumberIsRefused) {
-    MemorySource source({});
-    source.claimSize(56ULL * std::numeric_limits<std::int32_t>::max());
+// Files that cannot be loaded, each with the failure and message it fails with.
+enum class Failure { Io, Conversion };
+
+struct BadFile {
+    const char* name;
+    std::function<MemorySource()> source;
+    Failure failure;
+    const char* message;
+};
+
+class BadFileTest : public ::testing::TestWithParam<BadFile> {};
+
+TEST_P(BadFileTest, FailsWithItsMessage) {
+    MemorySource source = GetParam().source();
     try {
-        data::wholeRecordCount(source);
-        FAIL();
-    } catch (const data::IoError& failure) {
-        EXPECT_STREQ(failure.what(), "File too large");
+        loadAll(source);
+        FAIL() << "loaded";
+    } catch (const std::exception& failure) {
+        EXPECT_STREQ(failure.what(), GetParam().message);
+        if (GetParam().failure == Failure::Io) {
+            EXPECT_NE(dynamic_cast<const data::IoError*>(&failure), nullptr);
+        } else {
+            EXPECT_NE(dynamic_cast<const data::ConversionError*>(&failure), nullptr);
+        }
     }
 }
+
+const double NotANumber = std::numeric_limits<double>::quiet_NaN();
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BadFileTest,
+    ::testing::Values(
+        BadFile{"ShrankWhileRead",
+                [] {
+                    MemorySource source(fixtures::dtsBytes(fixtures::groupsRun({1, 1, 1})));
+                    source.claimSize(56 * 5);
+                    return source;
+                },
+                Failure::Io, "Read beyond end of file"},
+        BadFile{"ReadFailureFromTheSystem",
+                [] {
+                    MemorySource source(fixtures::dtsBytes(
+                        fixtures::groupsRun(std::vector<std::uint8_t>(5000, 1))));
+                    source.failAfter(56 * 4500, EIO);
+                    return source;
+                },
+                Failure::Io, "I/O error 5"},
+        BadFile{"DateNotANumber",
+                [] {
+                    return MemorySource(
+                        fixtures::dtsBytes({fixtures::reading(20, 50, 1),
+                                            fixtures::reading(20, 50, 1, NotANumber, 0.5)}));
+                },
+                Failure::Conversion, "Invalid floating point operation"},
+        BadFile{"TimeTooLarge",
+                [] {
+                    return MemorySource(fixtures::dtsBytes(
+                        {fixtures::reading(20, 50, 1), fixtures::reading(20, 50, 1, 38086, 1e10)}));
+                },
+                Failure::Conversion, "Invalid floating point operation"},
+        BadFile{"CountBeyondWhatTheStoreCanNumber",
+                [] {
+                    MemorySource source({});
+                    source.claimSize(56ULL * std::numeric_limits<std::int32_t>::max());
+                    return source;
+                },
+                Failure::Io, "File too large"}),
+    [](const ::testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <limits>
+#include <new>
 
 namespace {
 
@@ -27,10 +30,40 @@ TEST(MemoryBudgetTest, ALoadFitsWithAQuarterAndSixtyFourMebibytesToSpare) {
     }
 }
 
-TEST(MemoryBudgetTest, ThisProcessHasSomeMemoryLeft) {
+// Under an address-space limit the process may take what the limit leaves beyond
+// what it uses already: a load that fits in that passes, one that does not is
+// refused.
+TEST(MemoryBudgetTest, ThisProcessHasWhatALoweredLimitLeaves) {
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_AS, &saved), 0);
+    const std::uint64_t used = data::procFieldBytes("/proc/self/status", "VmSize");
+    ASSERT_NE(used, data::UnknownBytes);
+    constexpr std::uint64_t Room = 512ULL << 20;
+    rlimit lowered = saved;
+    lowered.rlim_cur = used + Room;
+    if (saved.rlim_cur != RLIM_INFINITY && saved.rlim_cur < lowered.rlim_cur) {
+        GTEST_SKIP() << "the limit is lower already";
+    }
+    ASSERT_EQ(setrlimit(RLIMIT_AS, &lowered), 0);
     const std::uint64_t available = data::availableMemoryBytes();
+    bool smallFits = true;
+    bool largeFits = true;
+    try {
+        data::requireMemoryForRecords(1000);
+    } catch (const std::bad_alloc&) {
+        smallFits = false;
+    }
+    try {
+        data::requireMemoryForRecords(20'000'000);  // 800 MB and more
+    } catch (const std::bad_alloc&) {
+        largeFits = false;
+    }
+    ASSERT_EQ(setrlimit(RLIMIT_AS, &saved), 0);
     EXPECT_GT(available, 0u);
-    EXPECT_NO_THROW(data::requireMemoryForRecords(1000));
+    EXPECT_LE(available, Room);
+    EXPECT_GT(available, Room - (64ULL << 20));  // the process grew a little at most
+    EXPECT_TRUE(smallFits);
+    EXPECT_FALSE(largeFits);
 }
 
 }  // namespace
