@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QTest>
+#include <functional>
 
 #include "ViewerFixture.h"
 #include "app/ErrorDisplay.h"
@@ -118,6 +119,34 @@ private slots:
         QCOMPARE(chartDescription(w), filtered);
         w.form.chart->setMaxPointsPerPage(1);
         QVERIFY2(chartDescription(w).contains(" X: 0 do 0. "), qPrintable(chartDescription(w)));
+    }
+
+    // Screen readers learn of a change from a notice; they do not ask again unasked.
+    void theChartNoticesEveryChangeOfWhatItShows() {
+        ViewerWindow w;
+        FileFolder files;
+        int notices = 0;
+        QObject::connect(w.form.chart, &chart::ChartWidget::descriptionChanged,
+                         [&notices] { ++notices; });
+        auto noticedAfter = [&](const std::function<void()>& change) {
+            // A change while one is pending is noticed with the pending one.
+            const bool painted = QTest::qWaitFor([&] { return !w.form.chart->repaintPending(); });
+            notices = 0;
+            change();
+            return painted && notices > 0;
+        };
+        QVERIFY(noticedAfter([&] {
+            loadThroughDialog(
+                w, files.writeRecords("log.dts", {reading(21.5, 40.0, 1), reading(22.0, 41.0, 2)}));
+        }));
+        QVERIFY(noticedAfter([&] {
+            w.form.groupSelector->setText("002");
+            w.form.filterGroup();
+        }));
+        QVERIFY(noticedAfter([&] { QTest::mouseClick(w.form.zoomInButton, Qt::LeftButton); }));
+        QVERIFY(noticedAfter([&] { QTest::mouseClick(w.form.undoZoomButton, Qt::LeftButton); }));
+        QVERIFY(noticedAfter([&] { w.form.chart->setMaxPointsPerPage(10); }));
+        QVERIFY(noticedAfter([&] { QTest::mouseClick(w.form.view3DBox, Qt::LeftButton); }));
     }
 };
 

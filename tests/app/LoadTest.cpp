@@ -211,6 +211,10 @@ private slots:
                                   << "Invalid floating point operation.";
         QTest::newRow("date too far") << "huge time"
                                       << "Invalid floating point operation.";
+        // The last step that can fail: the group list refuses more entries than it
+        // may hold, after the file was read whole.
+        QTest::newRow("group list full") << "list full"
+                                         << "Unable to insert a line.";
     }
     void failedLoadsChangeNothing() {
         QFETCH(QString, kind);
@@ -229,6 +233,13 @@ private slots:
             files.writeRecords("bad.dts", records);
         } else if (kind == "huge time") {
             records[3].Time = 5e9;
+            files.writeRecords("bad.dts", records);
+        } else if (kind == "list full") {
+            // The good file's three entries fit; these five do not.
+            w.form.groupSelector->setMaxCount(3);
+            for (std::size_t i = 0; i < records.size(); ++i) {
+                records[i].Group = static_cast<std::uint8_t>(1 + i);
+            }
             files.writeRecords("bad.dts", records);
         }
         const ShownMessage shown = failingLoad(w, path);

@@ -4,7 +4,9 @@
 // as a modal widget of the wanted kind is up. It belongs to the test that made it:
 // its timer dies with it, so it can never act on a later test's dialog, and a modal
 // that never showed while it lived fails that test. A modal of another kind that
-// stays up for long is closed and fails the test too, so nothing hangs.
+// stays up for long is closed and fails the test too, and so does the modal it
+// acted on when it is still up long after (a dialog that refused the answer), so
+// nothing hangs: the test fails at once with a message.
 
 #include <QApplication>
 #include <QDialog>
@@ -46,24 +48,44 @@ public:
 private:
     void poll() {
         QWidget* up = QApplication::activeModalWidget();
+        if (acted_) {
+            // The answered modal must go; one that stays is closed, failing the test.
+            if (up != nullptr && up == answered_ && waited_.elapsed() > StaysUpMs) {
+                timer_.stop();
+                QTest::qFail("the modal dialog stayed up after it was answered", file_, line_);
+                closeModal(up);
+            } else if (up != answered_) {
+                timer_.stop();
+            }
+            return;
+        }
         if (Modal* modal = qobject_cast<Modal*>(up)) {
-            timer_.stop();
             acted_ = true;
+            answered_ = modal;
+            waited_.restart();
             if (expect_ == Expect::Never) {
                 QTest::qFail("a modal dialog showed that should not have", file_, line_);
             }
             action_(modal);
             return;
         }
-        if (up && waited_.elapsed() > 10'000) {
+        if (up && waited_.elapsed() > StaysUpMs) {
             // Someone else's modal, or one nobody answers: close it and fail.
             timer_.stop();
-            if (auto* dialog = qobject_cast<QDialog*>(up)) {
-                dialog->reject();
-            }
             QTest::qFail("another modal dialog showed instead", file_, line_);
+            closeModal(up);
         }
     }
+
+    static void closeModal(QWidget* modal) {
+        if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+            dialog->QDialog::reject();
+        } else {
+            modal->close();
+        }
+    }
+
+    static constexpr qint64 StaysUpMs = 10'000;
 
     std::function<void(Modal*)> action_;
     const char* file_;
@@ -72,6 +94,7 @@ private:
     QTimer timer_;
     QElapsedTimer waited_;
     bool acted_ = false;
+    QWidget* answered_ = nullptr;
 };
 
 template <typename Modal>

@@ -87,6 +87,9 @@ private slots:
             "/tmp/my logs/a,b.dts");
         row("a lone dash is a file", {"-"}, Action::OpenFile, "-");
         row("after --, a dash name", {"--", "-x.dts"}, Action::OpenFile, "-x.dts");
+        row("after --, a file named --help", {"--", "--help"}, Action::OpenFile, "--help");
+        row("after --, a file named --version", {"--", "--version"}, Action::OpenFile, "--version");
+        row("after --, a file named --", {"--", "--"}, Action::OpenFile, "--");
         row("help", {"--help"}, Action::PrintHelp);
         row("help before a file", {"a.dts", "-h"}, Action::PrintHelp);
         row("version", {"--version"}, Action::PrintVersion);

@@ -66,11 +66,15 @@ public:
     // The percentage at each drawing.
     const std::vector<int>& drawnPercents() const { return percents_; }
     bool shownAtEveryDrawing() const { return shownEveryTime_; }
+    // How often it was shown.
+    int shows() const { return shows_; }
 
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
             percents_.push_back(gauge_->range().percent());
             shownEveryTime_ = shownEveryTime_ && gauge_->isVisible();
+        } else if (event->type() == QEvent::Show) {
+            ++shows_;
         }
         return false;
     }
@@ -79,6 +83,7 @@ private:
     controls::Gauge* gauge_;
     std::vector<int> percents_;
     bool shownEveryTime_ = true;
+    int shows_ = 0;
 };
 
 // Everything the "Load" command may change.

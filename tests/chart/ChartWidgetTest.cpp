@@ -43,6 +43,14 @@ struct ChartInWindow {
     }
 };
 
+// The chart as it is on screen now: what the window's last paints left, without
+// painting anything again.
+QImage onScreen(ChartInWindow& w) {
+    QCoreApplication::processEvents();
+    const QImage window = w.window.screen()->grabWindow(w.window.winId()).toImage();
+    return window.copy(w.chart->geometry()).convertToFormat(QImage::Format_RGB32);
+}
+
 // The chart as the window shows it now.
 QImage grabbed(chart::ChartWidget* chart) {
     return chart->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -75,11 +83,8 @@ private slots:
         ChartInWindow w;
         QVERIFY(w.shown());
         // Drawn through the window's own backing store, at the chart's offset.
-        const QImage onScreen = w.window.screen()
-                                    ->grabWindow(w.window.winId())
-                                    .toImage()
-                                    .convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(onScreen.copy(37, 23, 579, 304), w.alone());
+        QCOMPARE(w.chart->geometry(), QRect(37, 23, 579, 304));
+        QCOMPARE(onScreen(w), w.alone());
         // Drawn by the widget into a picture of the window.
         const QImage grabbed = w.window.grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(grabbed.copy(37, 23, 579, 304), w.alone());
@@ -197,9 +202,13 @@ private slots:
                                    w.temperature->points().value(reading->index), {",", "."})));
         QVERIFY(lines[2].startsWith("Vlaznost: "));
         QCOMPARE(grabbed(w.chart), withReadingLine(w.alone(), w.chart, reading->column));
-        // Moving on moves the line and keeps the picture current.
+        // Moving on moves the line and keeps the picture current; on screen the old
+        // line is gone without anything painted afresh.
+        QCOMPARE(onScreen(w), withReadingLine(w.alone(), w.chart, reading->column));
         QTest::mouseMove(w.chart, at + QPoint(37, 5));
         QVERIFY(w.chart->reader().reading()->column != reading->column);
+        QCOMPARE(onScreen(w),
+                 withReadingLine(w.alone(), w.chart, w.chart->reader().reading()->column));
         QCOMPARE(grabbed(w.chart),
                  withReadingLine(w.alone(), w.chart, w.chart->reader().reading()->column));
     }
@@ -235,6 +244,7 @@ private slots:
         readAndThen([&] { w.chart->setMaxPointsPerPage(100); });
         readAndThen([&] { w.temperature->add(99, "x", Red); });
         readAndThen([&] { w.chart->ZoomPercent(110); });
+        readAndThen([&] { w.chart->resize(w.chart->width() - 40, w.chart->height() - 20); });
         readAndThen([&] {
             QTest::mousePress(w.chart, Qt::LeftButton, {}, inside);
             QTest::mouseRelease(w.chart, Qt::LeftButton, {}, inside);

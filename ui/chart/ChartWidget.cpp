@@ -20,6 +20,7 @@ ChartWidget::ChartWidget(QWidget* parent) : QWidget(parent) {
 }
 
 void ChartWidget::announceChange() {
+    emit descriptionChanged();
     if (QAccessible::isActive()) {
         QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
         QAccessible::updateAccessibility(&changed);

@@ -90,6 +90,9 @@ public:
 signals:
     // What the chart shows changed, or is about to change in a zoom's steps.
     void chartChanged();
+    // The description assistive technology reads changed; screen readers are told
+    // with the same notice.
+    void descriptionChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
