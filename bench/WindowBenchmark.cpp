@@ -75,16 +75,21 @@ void BM_Repaint(benchmark::State& state, Shape shape) {
     }
 }
 
-// "3D prikaz" ticked.
-void BM_Repaint3D(benchmark::State& state, Shape shape) {
-    LoadedWindow& window = windowOf(state, shape);
-    window.form().view3DBox->click();
+// Repaints with a check box ticked, which is cleared again afterwards.
+void repaintTicked(benchmark::State& state, LoadedWindow& window, QCheckBox* box) {
+    box->click();
     flushEvents();
     for (auto _ : state) {
         window.chart().repaint();
     }
-    window.form().view3DBox->click();
+    box->click();
     flushEvents();
+}
+
+// "3D prikaz" ticked.
+void BM_Repaint3D(benchmark::State& state, Shape shape) {
+    LoadedWindow& window = windowOf(state, shape);
+    repaintTicked(state, window, window.form().view3DBox);
 }
 
 // After two clicks on "Zoom": the middle 64 percent of the file.
@@ -141,13 +146,7 @@ void BM_ScrollStep(benchmark::State& state, Shape shape) {
 // "Points" ticked: every point in range gets its value mark.
 void BM_RepaintWithMarks(benchmark::State& state, Shape shape) {
     LoadedWindow& window = windowOf(state, shape);
-    window.form().marksBox->click();
-    flushEvents();
-    for (auto _ : state) {
-        window.chart().repaint();
-    }
-    window.form().marksBox->click();
-    flushEvents();
+    repaintTicked(state, window, window.form().marksBox);
 }
 
 // The pointer moving over the plot with no button held: the nearest point read,
