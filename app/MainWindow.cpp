@@ -11,6 +11,7 @@
 #include "app/CurvePoints.h"
 #include "app/DroppedFile.h"
 #include "app/ErrorDisplay.h"
+#include "app/GaugeShownDuringPass.h"
 #include "app/LocaleTexts.h"
 #include "app/SummaryTexts.h"
 #include "data/CommaText.h"
@@ -27,30 +28,12 @@ namespace {
 // The numeric keypad's plus and minus change the points per page by this much.
 constexpr int PointsPerPageStep = 10;
 
-// Shows the gauge over a pass of `total` steps and hides it again however the pass
-// ends.
-class GaugeShownDuringPass {
-public:
-    GaugeShownDuringPass(controls::Gauge& gauge, std::int32_t total) : gauge_(gauge) {
-        gauge_.setMaxValue(total);
-        gauge_.setMinValue(0);
-        gauge_.show();
-    }
-    ~GaugeShownDuringPass() { gauge_.hide(); }
-    GaugeShownDuringPass(const GaugeShownDuringPass&) = delete;
-    GaugeShownDuringPass& operator=(const GaugeShownDuringPass&) = delete;
-
-    void step(std::int32_t progress) { gauge_.setProgress(progress); }
-
-private:
-    controls::Gauge& gauge_;
-};
-
 }  // namespace
 
 TForm1::TForm1(LoadedMeasurements& measurements, QWidget* parent)
     : QWidget(parent), measurements_(measurements) {
     createComponents();
+    createCommands();
     bindEvents();
 }
 
@@ -71,6 +54,12 @@ void TForm1::bindEvents() {
             guarded(&TForm1::filterGroup));
     connect(openDialog, &controls::OpenFileDialog::typeChanged, this,
             guarded(&TForm1::fileTypeChanged));
+    connect(chart, &chart::ChartWidget::menuRequested, this,
+            [this](QPoint at) { runGuarded([&] { openContextMenu(at); }); });
+    connect(copyChartAction, &QAction::triggered, this, guarded(&TForm1::copyChart));
+    connect(saveChartAction, &QAction::triggered, this, guarded(&TForm1::saveChart));
+    connect(exportReadingsAction, &QAction::triggered, this, guarded(&TForm1::exportReadings));
+    connect(reloadAction, &QAction::triggered, this, guarded(&TForm1::reload));
     new controls::KeyPreview(this, [this](int key, Qt::KeyboardModifiers modifiers) {
         runGuarded([&] { keyDown(key, modifiers); });
     });
@@ -120,6 +109,7 @@ void TForm1::dropEvent(QDropEvent* event) {
 
 // Everything a completed load shows, made before the first visible change.
 struct TForm1::PreparedLoad {
+    std::string filePath;
     std::string fileName;
     SharedStore store;
     std::shared_ptr<const std::vector<std::uint8_t>> groups;
@@ -152,6 +142,7 @@ TForm1::PreparedLoad TForm1::prepareLoad(data::LoadedFile file, const std::strin
                                          const std::string& timeSeparator) {
     PreparedLoad load;
     beforeLoadAllocation();
+    load.filePath = filePath;
     load.fileName = data::fileNamePart(filePath);
     load.titleLines = data::commaTextLines(load.fileName);
     beforeLoadAllocation();
@@ -175,12 +166,16 @@ void TForm1::showLoad(PreparedLoad load) {
         return QString::fromStdString(data::GroupText((*groups)[index]));
     });
     measurements_.LoadedFileName = std::move(load.fileName);
+    measurements_.LoadedFilePath = std::move(load.filePath);
     measurements_.MeasurementStore = std::move(load.store);
+    chosenSlots_.reset();
+    chosenGroupText_.clear();
     chart->setTitleLines(std::move(load.titleLines));
     showCurves(std::move(load.curves), *temperatureSeries, *humiditySeries);
     countLabel->setCaption(load.count);
     startLabel->setCaption(load.start);
     endLabel->setCaption(load.end);
+    enableCommands();
 }
 
 // Bound to the file dialog's change of file type and deliberately empty: the window
@@ -203,6 +198,8 @@ void TForm1::filterGroup() {
     }
     chart->setTitleLines(data::commaTextLines(measurements_.LoadedFileName + "-" + text));
     countLabel->setCaption(recordCountText(static_cast<std::int32_t>(matches.size())));
+    chosenSlots_ = chosen;
+    chosenGroupText_ = text;
 }
 
 void TForm1::switch3D() {

@@ -33,10 +33,25 @@
 //   printerSetupDialog   PrinterSetupDialog1
 //   (the window)         Form1                 windowActivated() activation
 //                                              keyDown()         key pressed
+//
+// Commands beside the design's window live in the chart's context menu, each with
+// a shortcut that works anywhere in the window:
+//
+//   member               objectName            handler           shortcut
+//   copyChartAction      CopyChartAction       copyChart()       Ctrl+C
+//   saveChartAction      SaveChartAction       saveChart()       Ctrl+Shift+S
+//   exportReadingsAction ExportReadingsAction  exportReadings()  Ctrl+E
+//   reloadAction         ReloadAction          reload()          F5
+//   contextMenu          ContextMenu           openContextMenu() right click on the
+//                                                                chart, Menu, Shift+F10
+//   saveChartDialog      SaveChartDialog
+//   exportDialog         ExportDialog
 
+#include <QAction>
 #include <QCheckBox>
 #include <QFrame>
 #include <QList>
+#include <QMenu>
 #include <QUrl>
 #include <QWidget>
 
@@ -46,6 +61,7 @@
 #include "app/CurvePoints.h"
 #include "app/LoadedMeasurements.h"
 #include "data/DtsLoader.h"
+#include "data/ReadingsCsv.h"
 #include "ui/chart/ChartWidget.h"
 #include "ui/chart/LineSeries.h"
 #include "ui/controls/AutoSizeLabel.h"
@@ -55,6 +71,7 @@
 #include "ui/controls/OpenFileDialog.h"
 #include "ui/controls/PickListEdit.h"
 #include "ui/controls/PrinterSetupDialog.h"
+#include "ui/controls/SaveFileDialog.h"
 #include "ui/controls/TransparentImage.h"
 
 namespace app {
@@ -84,6 +101,14 @@ public:
     controls::SpeedButton* zoomOutButton = nullptr;
     controls::SpeedButton* undoZoomButton = nullptr;
 
+    QMenu* contextMenu = nullptr;
+    QAction* copyChartAction = nullptr;
+    QAction* saveChartAction = nullptr;
+    QAction* exportReadingsAction = nullptr;
+    QAction* reloadAction = nullptr;
+    controls::SaveFileDialog* saveChartDialog = nullptr;
+    controls::SaveFileDialog* exportDialog = nullptr;
+
     void load();
     void switch3D();
     void keyDown(int& key, Qt::KeyboardModifiers modifiers);
@@ -95,6 +120,24 @@ public:
     void zoomIn();
     void zoomOut();
     void undoZoom();
+
+    // Puts the chart on the clipboard as the screen shows it.
+    void copyChart();
+    // Asks for a file name and saves the chart there as PNG, SVG or PDF.
+    void saveChart();
+    void saveChartTo(const QString& path, int chosenFilter);
+    // Asks for a file name and writes the readings the chart shows there as CSV.
+    void exportReadings();
+    // The export itself: the gauge shows the share written and Esc calls it off,
+    // leaving nothing behind. False when called off.
+    bool exportReadingsTo(const std::string& path);
+    // The records of the chosen group (or all) within the bottom axis's range, in
+    // file order.
+    data::ShownReadings shownReadings() const;
+    // Reads the loaded file again, exactly as "Load" of it would.
+    void reload();
+    // Opens the context menu at a place of the chart.
+    void openContextMenu(QPoint chartPosition);
 
     // The part of "Load" after its dialog: reads the file and, only when all of it
     // was read and everything it needs is made, shows it. On failure, running out
@@ -125,11 +168,19 @@ private:
                              const std::string& timeSeparator);
     void showLoad(PreparedLoad load);
     void createComponents();
+    void createCommands();
     void bindEvents();
+    // Commands with nothing to act on (no file loaded) are disabled.
+    void enableCommands();
+    // What saving suggests: the loaded file's name, with the chosen group's.
+    std::string suggestedSavePath(const char* extension) const;
     template <typename Handler>
     auto guarded(Handler handler);
 
     LoadedMeasurements& measurements_;
+    // The slots the group filter chose, and its text; none while all are shown.
+    std::shared_ptr<const std::vector<std::int32_t>> chosenSlots_;
+    std::string chosenGroupText_;
 };
 
 }  // namespace app

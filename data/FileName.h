@@ -12,4 +12,10 @@ std::string fileNamePart(std::string_view path);
 // stays "/".
 std::string folderOf(std::string_view filePath);
 
+// A name for something made from the file at loadedPath, in its folder: its name
+// without its last extension, "-" and the qualifier when there is one, then the
+// extension (".csv"): /logs/hall.dts with "007" gives /logs/hall-007.csv.
+std::string derivedFilePath(std::string_view loadedPath, std::string_view qualifier,
+                            std::string_view extension);
+
 }  // namespace data

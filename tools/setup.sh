@@ -8,12 +8,13 @@
 #                                 fuzzing runtime for the fuzz targets and
 #                                 clang-tidy, and the desktop's own tools that
 #                                 check the install and the package (lintian
-#                                 among them)
+#                                 among them), and the programs the exports are
+#                                 read back with (pandas, rsvg-convert)
 set -euo pipefail
 
 packages=(
   g++ cmake make
-  qt6-base-dev qt6-qpa-plugins
+  qt6-base-dev qt6-svg-dev qt6-qpa-plugins
   libgtest-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2
   clang-format
@@ -22,7 +23,7 @@ packages=(
 if [ "${1:-}" = "--tests" ]; then
   packages+=(cups printer-driver-cups-pdf locales clang libclang-rt-14-dev clang-tidy
              desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl
-             libglib2.0-bin file lintian man-db)
+             libglib2.0-bin file lintian man-db python3-pandas librsvg2-bin)
 fi
 
 missing=()

@@ -18,4 +18,24 @@ TEST(FileNameTest, FolderHasNoFinalSlashButRootStays) {
     EXPECT_EQ(data::folderOf("dtsviewer"), "");
 }
 
+TEST(FileNameTest, DerivedFileTakesTheNameWithoutItsLastExtension) {
+    struct Case {
+        const char* loaded;
+        const char* qualifier;
+        const char* derived;
+    };
+    const Case cases[] = {
+        {"/logs/hall.dts", "", "/logs/hall.csv"},
+        {"/logs/hall.dts", "007", "/logs/hall-007.csv"},
+        {"/logs/hall.2024.dts", "", "/logs/hall.2024.csv"},
+        {"/logs/.hidden", "", "/logs/.hidden.csv"},
+        {"/logs/noextension", "", "/logs/noextension.csv"},
+        {"hall.dts", "", "hall.csv"},
+        {"/hall.dts", "255", "/hall-255.csv"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(data::derivedFilePath(c.loaded, c.qualifier, ".csv"), c.derived) << c.loaded;
+    }
+}
+
 }  // namespace

@@ -27,6 +27,9 @@ struct ChartStyle {
     bool writePixelsDirectly = true;
     // Marks that later marks cover entirely are not drawn; off, every mark is.
     bool skipHiddenMarks = true;
+    // Curves as lines rather than pixels, for pictures that scale: SVG, PDF, a PNG
+    // drawn larger than the screen.
+    bool curvesAsLines = false;
 };
 
 // Where the parts of a chart lie for one size, and how its two drawn axes map

@@ -1,6 +1,7 @@
 #include "ui/chart/ChartWidget.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -14,6 +15,9 @@ namespace chart {
 ChartWidget::ChartWidget(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Right presses are the widget's own: a click asks for the menu on release, a
+    // drag scrolls, so no menu opens at the press.
+    setContextMenuPolicy(Qt::PreventContextMenu);
     installChartAccessibility();
     // Made once the widget is whole: it changes the widget's attributes.
     reader_ = new ChartReader(this);
@@ -102,6 +106,10 @@ void ChartWidget::undoZoom() {
 
 void ChartWidget::mousePressEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
+    if (event->button() == Qt::RightButton) {
+        rightClick_ = true;
+        rightPressAt_ = at;
+    }
     const ChartGeometry& geometry = chartGeometry();
     if (drag_ != Drag::None || !pressStartsGesture(geometry.layout, geometry.legend.box,
                                                    geometry.lineSlotPx, at.x(), at.y())) {
@@ -119,10 +127,16 @@ void ChartWidget::mousePressEvent(QMouseEvent* event) {
 
 void ChartWidget::mouseMoveEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
+    if (rightClick_ && !isNearRightPress(at)) {
+        rightClick_ = false;
+    }
     if (drag_ == Drag::ZoomRectangle) {
         dragAt_ = at;
         update();
     } else if (drag_ == Drag::Scroll) {
+        if (rightClick_) {
+            return;  // still a click; should it become a drag, it scrolls from the press
+        }
         if (!chartGeometry().layout.plotArea.contains(at.x(), at.y())) {
             endDrag();
             return;
@@ -136,6 +150,14 @@ void ChartWidget::mouseMoveEvent(QMouseEvent* event) {
 void ChartWidget::mouseReleaseEvent(QMouseEvent* event) {
     const Drag ended = drag_;
     endDrag();
+    if (event->button() == Qt::RightButton) {
+        const bool click = rightClick_ && isNearRightPress(event->position().toPoint());
+        rightClick_ = false;
+        if (click) {
+            emit menuRequested(rightPressAt_);
+        }
+        return;
+    }
     if (ended != Drag::ZoomRectangle || event->button() != Qt::LeftButton) {
         return;
     }
@@ -153,6 +175,10 @@ void ChartWidget::mouseReleaseEvent(QMouseEvent* event) {
         case DragOutcome::Nothing:
             break;
     }
+}
+
+bool ChartWidget::isNearRightPress(QPoint at) const {
+    return (at - rightPressAt_).manhattanLength() < QApplication::startDragDistance();
 }
 
 void ChartWidget::leaveEvent(QEvent*) {
@@ -214,6 +240,12 @@ ChartStyle ChartWidget::style() const {
 
 void ChartWidget::renderTo(QPainter& painter, QSize size) const {
     painter_.paint(painter, size, model_, style());
+}
+
+void ChartWidget::renderScalable(QPainter& painter, QSize size) const {
+    ChartStyle scalable = style();
+    scalable.curvesAsLines = true;
+    painter_.paint(painter, size, model_, scalable);
 }
 
 void ChartWidget::paintEvent(QPaintEvent* event) {

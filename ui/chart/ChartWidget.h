@@ -6,7 +6,9 @@
 // points never draws: the chart is painted once when the event loop next paints.
 // The widget turns mouse drags into zooms and scrolls of the model: the left button
 // zooms into a rectangle dragged right and down and undoes the zoom on a drag the
-// other way, the right button scrolls. Zooms are animated, each frame painted at once.
+// other way, the right button scrolls. A right-button press and release that stay
+// within the platform's drag distance are a click, which scrolls nothing and asks
+// for the context menu. Zooms are animated, each frame painted at once.
 // What the pointer reads is kept beside the widget (ChartReader); the widget only
 // draws the reading's line over a picture of itself kept meanwhile.
 
@@ -71,6 +73,11 @@ public:
 
     // Draws the chart as it shows on screen, for a surface of the given size.
     void renderTo(QPainter& painter, QSize size) const;
+    // The same with the curves as lines, for pictures that scale.
+    void renderScalable(QPainter& painter, QSize size) const;
+    // The chart as the screen shows it, without the reading line: the picture the
+    // widget keeps, drawn again when out of date.
+    const QImage& picture();
 
     // Prints the chart on one page of the printer, as a job named after the chart,
     // stretched over the page's printable area less 15 percent at each side, without
@@ -93,6 +100,8 @@ signals:
     // The description assistive technology reads changed; screen readers are told
     // with the same notice.
     void descriptionChanged();
+    // A right click at this place of the widget asks for the context menu.
+    void menuRequested(QPoint at);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -107,8 +116,8 @@ private:
     friend class LineSeries;
     ChartStyle style() const;
     void endDrag();
-    // The chart as a picture of the widget's size, drawn again when out of date.
-    const QImage& picture();
+    // Whether a place is near enough to the right press for a click.
+    bool isNearRightPress(QPoint at) const;
     // Drops what is worked out from the model, the size and the style.
     void forgetDerived() {
         pictureCurrent_ = false;
@@ -126,6 +135,10 @@ private:
     Drag drag_ = Drag::None;
     QPoint dragStart_;
     QPoint dragAt_;
+    // While the right button is down and the pointer has stayed near where it was
+    // pressed: the release is a click, and a scroll waits.
+    bool rightClick_ = false;
+    QPoint rightPressAt_;
     ChartReader* reader_ = nullptr;
     QImage picture_;
     bool pictureCurrent_ = false;

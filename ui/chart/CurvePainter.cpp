@@ -1,9 +1,13 @@
-// The curves, as pixel spans from the model's rasterizer, swept into depth in 3D,
-// each followed by its series' value marks.
+// The curves, as pixel spans from the model's rasterizer or, for pictures that
+// scale, as lines; swept into depth in 3D, each followed by its series' value marks.
+#include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
 
 #include "ui/chart/PaintContext.h"
+#include "ui/chart/model/CurvePath.h"
 #include "ui/chart/model/CurveRaster.h"
 
 namespace chart {
@@ -15,11 +19,100 @@ int nearDepthOf(const PaintContext& context, std::size_t seriesIndex) {
     return behind * context.layout().depthSlotPx;
 }
 
+QPointF shifted(const PathPoint& point, double depth) {
+    return QPointF(point.x + depth, point.y - depth);
+}
+
+// The band a line sweeps when shifted back into depth, from nearDepth to farDepth:
+// a parallelogram under each segment, all turning the same way, so that a fill by
+// the non-zero rule covers their union.
+void addSweptBand(QPainterPath& band, const std::vector<PathPoint>& points, double nearDepth,
+                  double farDepth) {
+    const double reach = farDepth - nearDepth;
+    auto addQuad = [&](const PathPoint& a, const PathPoint& b) {
+        const QPointF from = shifted(a, nearDepth);
+        const QPointF to = shifted(b, nearDepth);
+        const QPointF back(reach, -reach);
+        // The sign of the cross product of the segment and the sweep.
+        const double turn = (to.x() - from.x()) * back.y() - (to.y() - from.y()) * back.x();
+        QPolygonF quad({from, to, to + back, from + back});
+        if (turn < 0.0) {
+            std::reverse(quad.begin(), quad.end());
+        }
+        band.addPolygon(quad);
+        band.closeSubpath();
+    };
+    if (points.size() == 1) {
+        addQuad(points.front(), points.front());
+    }
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+        addQuad(points[i], points[i + 1]);
+    }
+}
+
+void addLine(QPainterPath& path, const std::vector<PathPoint>& points, double depth) {
+    path.moveTo(shifted(points.front(), depth));
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        path.lineTo(shifted(points[i], depth));
+    }
+}
+
+// A curve as lines one pixel wide and dots one pixel square, one path for each
+// colour; in 3D also the band between the lines at the near and far depths, filled.
+void drawCurveLines(const PaintContext& context, const ChartSeries& series, const CurveFrame& frame,
+                    int nearDepth, int farDepth) {
+    struct Paths {
+        QPainterPath lines;
+        QPainterPath band;
+    };
+    std::map<std::tuple<int, int, int>, Paths> byColour;
+    const bool view3D = context.model.View3D();
+    for (const CurvePolyline& line : curvePolylines(series, frame)) {
+        Paths& paths = byColour[{line.colour.red, line.colour.green, line.colour.blue}];
+        if (view3D) {
+            paths.band.setFillRule(Qt::WindingFill);
+            addSweptBand(paths.band, line.points, nearDepth, farDepth);
+        }
+        for (const int depth : {nearDepth, farDepth}) {
+            if (line.points.size() == 1) {
+                const QPointF dot = shifted(line.points.front(), depth);
+                paths.band.addRect(QRectF(dot.x() - 0.5, dot.y() - 0.5, 1.0, 1.0));
+            } else {
+                addLine(paths.lines, line.points, depth);
+            }
+            if (!view3D) {
+                break;
+            }
+        }
+    }
+    QPainter& painter = context.painter;
+    painter.save();
+    for (const auto& [rgb, paths] : byColour) {
+        const QColor colour(std::get<0>(rgb), std::get<1>(rgb), std::get<2>(rgb));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colour);
+        painter.drawPath(paths.band);
+        painter.setPen(QPen(colour, 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(paths.lines);
+    }
+    painter.restore();
+}
+
 }  // namespace
 
 void drawSeries(const PaintContext& context, std::size_t seriesIndex) {
     const ChartSeries& series = context.model.series(seriesIndex);
     const CurveFrame frame{context.geometry.bottom, context.geometry.left, context.plot()};
+    if (context.style.curvesAsLines) {
+        const int depth = context.model.View3D() ? nearDepthOf(context, seriesIndex) : 0;
+        const int far = depth + std::max(0, context.layout().depthSlotPx - 1);
+        drawCurveLines(context, series, frame, depth, far);
+        if (series.marks().Visible) {
+            drawMarks(context, series, depth);
+        }
+        return;
+    }
     std::vector<PixelSpan> spans = context.style.quickCurves ? rasterizeCurve(series, frame)
                                                              : rasterizeEverySegment(series, frame);
     int depth = 0;

@@ -21,7 +21,10 @@ bool isOpaque32BitFormat(QImage::Format format) {
 
 PixelWriter::PixelWriter(QPainter& painter, bool mayWriteDirectly) : painter_(painter) {
     QPaintEngine* engine = painter.paintEngine();
-    drawsPixels_ = engine != nullptr && engine->type() == QPaintEngine::Raster;
+    // Texts from prepared glyphs only where they land pixel for pixel: a painter
+    // that scales draws them from the font.
+    drawsPixels_ = engine != nullptr && engine->type() == QPaintEngine::Raster &&
+                   painter.deviceTransform().type() <= QTransform::TxTranslate;
     if (!mayWriteDirectly || engine == nullptr || engine->type() != QPaintEngine::Raster ||
         painter.hasClipping()) {
         return;

@@ -85,8 +85,8 @@ public:
         x &= 0xff00ff00;
         return x | t;
     }
-    // Whether the picture is made of pixels (an image or a screen), not a printer
-    // page or another vector device.
+    // Whether the picture is made of pixels (an image or a screen) drawn unscaled, not
+    // a printer page, another vector device or a picture drawn larger.
     bool drawsPixels() const { return drawsPixels_; }
 
 private:

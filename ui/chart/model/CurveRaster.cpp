@@ -142,9 +142,11 @@ void everySegment(const ChartSeries& series, const CurveFrame& frame, const Curv
     }
 }
 
-void columnByColumn(const ChartSeries& series, const CurveFrame& frame, const CurveGeometry& g,
-                    PointWindow window, SpanSink& sink) {
-    const Rgb colour = series.pointColour(window.first);
+// Walks the plot's columns, telling `visit` what each run of finite points does in
+// each column, with heights worked out as above.
+template <typename Visit>
+void traceColumns(const ChartSeries& series, const CurveFrame& frame, const CurveGeometry& g,
+                  PointWindow window, Visit visit) {
     const std::vector<std::size_t>& broken = series.nonFiniteIndices();
     const MinMaxPyramid& extremes = series.extremes();
     const std::size_t end = window.last + 1;
@@ -170,22 +172,26 @@ void columnByColumn(const ChartSeries& series, const CurveFrame& frame, const Cu
                 runEnd = *breakAt == runStart ? runStart : *breakAt - 1;
             }
             if (runEnd > runStart && g.finite(runStart)) {
-                Heights h;
+                ColumnTrace trace;
+                trace.column = column;
                 if (runStart < inside) {  // a segment enters from the left edge
-                    h.take(g.heightAfterStart(runStart, column));
+                    trace.enters = true;
+                    trace.enterY = g.heightAfterStart(runStart, column);
                 }
                 const std::size_t firstInside = std::max(runStart, inside);
                 const std::size_t lastInside = std::min(runEnd, next - 1);
                 if (next > 0 && firstInside <= lastInside) {
                     const MinMaxPyramid::Extremes e =
                         extremes.over(series.values(), firstInside, lastInside);
-                    h.take(g.yOf(e.minimum));
-                    h.take(g.yOf(e.maximum));
+                    trace.hasInside = true;
+                    trace.insideLowestValueY = g.yOf(e.minimum);
+                    trace.insideHighestValueY = g.yOf(e.maximum);
                 }
                 if (runEnd >= next && next > runStart) {  // one leaves by the right edge
-                    h.take(g.heightAtEnd(next - 1, column + 1.0));
+                    trace.leaves = true;
+                    trace.leaveY = g.heightAtEnd(next - 1, column + 1.0);
                 }
-                sink.add(column, h.highest, h.lowest, colour);
+                visit(trace);
             }
             if (breakAt != broken.end() && *breakAt <= high) {
                 runStart = *breakAt + 1;
@@ -195,6 +201,25 @@ void columnByColumn(const ChartSeries& series, const CurveFrame& frame, const Cu
             }
         }
     }
+}
+
+void columnByColumn(const ChartSeries& series, const CurveFrame& frame, const CurveGeometry& g,
+                    PointWindow window, SpanSink& sink) {
+    const Rgb colour = series.pointColour(window.first);
+    traceColumns(series, frame, g, window, [&](const ColumnTrace& trace) {
+        Heights h;
+        if (trace.enters) {
+            h.take(trace.enterY);
+        }
+        if (trace.hasInside) {
+            h.take(trace.insideLowestValueY);
+            h.take(trace.insideHighestValueY);
+        }
+        if (trace.leaves) {
+            h.take(trace.leaveY);
+        }
+        sink.add(trace.column, h.highest, h.lowest, colour);
+    });
 }
 
 }  // namespace
@@ -211,6 +236,16 @@ std::vector<PixelSpan> rasterizeByColumn(const ChartSeries& series, const CurveF
                          [&](const CurveGeometry& g, PointWindow window, SpanSink& sink) {
                              columnByColumn(series, frame, g, window, sink);
                          });
+}
+
+void traceCurveByColumn(const ChartSeries& series, const CurveFrame& frame,
+                        const std::function<void(const ColumnTrace&)>& visit) {
+    const PointWindow window = pointsToDraw(frame.across.values(), series.size());
+    if (window.empty() || window.first == window.last) {
+        return;
+    }
+    const CurveGeometry g(series, frame);
+    traceColumns(series, frame, g, window, visit);
 }
 
 std::vector<PixelSpan> rasterizeCurve(const ChartSeries& series, const CurveFrame& frame) {

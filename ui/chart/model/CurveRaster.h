@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 #include "ui/chart/model/ChartLayout.h"
@@ -46,6 +47,27 @@ std::vector<PixelSpan> rasterizeEverySegment(const ChartSeries& series, const Cu
 // points inside it, the points' extremes read from the series' min/max pyramid. Its
 // cost grows with the plot's width. Needs a series of one colour.
 std::vector<PixelSpan> rasterizeByColumn(const ChartSeries& series, const CurveFrame& frame);
+
+// What the curve does in one pixel column for one run of finite points, as the rule
+// above finds it: the height at which a segment enters by the column's left edge,
+// the heights of the lowest and highest values of the points inside the column,
+// and the height at which a segment leaves by its right edge; heights are pixel y.
+struct ColumnTrace {
+    int column = 0;
+    bool enters = false;
+    double enterY = 0.0;
+    bool hasInside = false;
+    double insideLowestValueY = 0.0;
+    double insideHighestValueY = 0.0;
+    bool leaves = false;
+    double leaveY = 0.0;
+};
+
+// The same walk, column by column from the clip's left, handing each trace to
+// `visit` instead of making spans; nothing for a window of fewer than two points.
+// Needs a series of one colour.
+void traceCurveByColumn(const ChartSeries& series, const CurveFrame& frame,
+                        const std::function<void(const ColumnTrace&)>& visit);
 
 // The quicker of the two that applies to the series.
 std::vector<PixelSpan> rasterizeCurve(const ChartSeries& series, const CurveFrame& frame);

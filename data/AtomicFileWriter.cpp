@@ -1,0 +1,135 @@
+#include "data/AtomicFileWriter.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <mutex>
+#include <system_error>
+#include <vector>
+
+#include "data/FileName.h"
+
+namespace data {
+namespace {
+
+// Past a file size limit the system sends a signal that ends the program unless it
+// is ignored; ignored, the write fails with EFBIG, which is reported like any other
+// failure.
+void ignoreFileSizeSignal() {
+    static std::once_flag once;
+    std::call_once(once, [] { std::signal(SIGXFSZ, SIG_IGN); });
+}
+
+// The permissions a new file gets from the process's file creation mask.
+mode_t newFileMode() {
+    static std::mutex guard;
+    const std::lock_guard<std::mutex> lock(guard);
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+// A short name of its own, so that a target name near the longest allowed is
+// reported by the rename, with the target's name.
+std::string temporaryPattern(const std::string& targetPath) {
+    std::string folder = folderOf(targetPath);
+    if (folder.empty()) {
+        folder = ".";
+    }
+    if (folder.back() != '/') {
+        folder.push_back('/');
+    }
+    return folder + ".dtsviewer-save-XXXXXX";
+}
+
+void flushFolderOf(const std::string& path) {
+    const std::string folder = folderOf(path);
+    const int descriptor = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (descriptor >= 0) {
+        ::fsync(descriptor);  // best effort: the file itself is already on the disk
+        ::close(descriptor);
+    }
+}
+
+}  // namespace
+
+IoError AtomicFileWriter::saveError(const std::string& targetPath, int errorNumber) {
+    return IoError("Cannot save \"" + targetPath +
+                   "\": " + std::generic_category().message(errorNumber));
+}
+
+AtomicFileWriter::AtomicFileWriter(std::string targetPath) : targetPath_(std::move(targetPath)) {
+    ignoreFileSizeSignal();
+    if (targetPath_.empty()) {
+        fail(ENOENT);
+    }
+    std::string pattern = temporaryPattern(targetPath_);
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    descriptor_ = ::mkostemp(name.data(), O_CLOEXEC);
+    if (descriptor_ < 0) {
+        fail(errno);
+    }
+    temporaryPath_ = name.data();
+}
+
+AtomicFileWriter::~AtomicFileWriter() {
+    if (!committed_) {
+        discard();
+    }
+}
+
+void AtomicFileWriter::discard() noexcept {
+    if (descriptor_ >= 0) {
+        ::close(descriptor_);
+        descriptor_ = -1;
+    }
+    if (!temporaryPath_.empty()) {
+        ::unlink(temporaryPath_.c_str());
+        temporaryPath_.clear();
+    }
+}
+
+void AtomicFileWriter::fail(int errorNumber) const {
+    throw saveError(targetPath_, errorNumber);
+}
+
+void AtomicFileWriter::write(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(descriptor_, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            fail(errno);
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
+void AtomicFileWriter::commit() {
+    // A file replaced keeps its permissions; a new one gets those of any new file.
+    struct stat existing {};
+    const mode_t mode = ::stat(targetPath_.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)
+                            ? existing.st_mode & 07777
+                            : newFileMode();
+    if (::fchmod(descriptor_, mode) != 0 || ::fsync(descriptor_) != 0) {
+        fail(errno);
+    }
+    const int closed = ::close(descriptor_);
+    descriptor_ = -1;
+    if (closed != 0) {
+        fail(errno);
+    }
+    if (::rename(temporaryPath_.c_str(), targetPath_.c_str()) != 0) {
+        fail(errno);
+    }
+    committed_ = true;
+    temporaryPath_.clear();
+    flushFolderOf(targetPath_);
+}
+
+}  // namespace data

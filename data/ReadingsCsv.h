@@ -1,0 +1,63 @@
+#pragma once
+// The readings as comma-separated values (RFC 4180, UTF-8): one header line, then
+// one line per record with its number in the file, its date and time, temperature,
+// humidity and group. Numbers are written with a dot in the shortest text that reads
+// back to the same double; a value that is not finite is an empty field.
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/MeasurementStore.h"
+
+namespace data {
+
+inline constexpr std::string_view ReadingsCsvHeader =
+    "Record,Date and time,Temperature (\u00b0C),Humidity (%RH),Group\r\n";
+
+// A run of the readings a chart shows: positions first to last (both included, none
+// when first > last) of a list of slots, or of all slots when there is no list.
+struct ShownReadings {
+    const MeasurementStore* store = nullptr;
+    const std::vector<std::int32_t>* chosenSlots = nullptr;  // null: every record in file order
+    std::size_t first = 1;
+    std::size_t last = 0;
+
+    std::size_t count() const { return first > last ? 0 : last - first + 1; }
+    std::int32_t slotAt(std::size_t position) const {
+        return chosenSlots ? (*chosenSlots)[position] : static_cast<std::int32_t>(position + 1);
+    }
+};
+
+// The shortest text that reads back to the same double, with a dot; empty for a
+// value that is not finite.
+void appendCsvNumber(std::string& out, double value);
+
+// "YYYY-MM-DD HH:MM:SS" of a date number and a time number, the same date and time
+// the point labels show (a year below 1000 with leading zeros). Throws
+// ConversionError when either cannot be converted.
+void appendCsvDateTime(std::string& out, double dateNumber, double timeNumber);
+
+// One record's line, ending in CR LF.
+void appendReadingLine(std::string& out, const MeasurementStore& store, std::int32_t slot);
+
+// Called with the number of lines written so far; returns false to stop.
+using WriteProgress = std::function<bool(std::size_t linesWritten)>;
+
+// Writes the header and the readings' lines through `write`, in pieces of about
+// chunkBytes, asking `goOn` at least every half percent of the lines. False when
+// `goOn` stopped it.
+bool writeReadingsCsv(const ShownReadings& readings,
+                      const std::function<void(std::string_view)>& write, const WriteProgress& goOn,
+                      std::size_t chunkBytes = std::size_t{1} << 20);
+
+// Saves the readings as a CSV file through an AtomicFileWriter: the file appears
+// whole, or, when writing fails (an IoError naming the file and the cause) or
+// `goOn` stops it (false), not at all.
+bool saveReadingsCsv(const ShownReadings& readings, const std::string& path,
+                     const WriteProgress& goOn);
+
+}  // namespace data
