@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFontInfo>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -245,6 +246,9 @@ void ChartWidget::renderTo(QPainter& painter, QSize size) const {
 void ChartWidget::renderScalable(QPainter& painter, QSize size) const {
     ChartStyle scalable = style();
     scalable.curvesAsLines = true;
+    // Vector files name the font; they name the face the screen found, not the first
+    // one asked for, which a reader may lack.
+    scalable.font.setFamilies({QFontInfo(scalable.font).family()});
     painter_.paint(painter, size, model_, scalable);
 }
 

@@ -48,14 +48,17 @@ bool clipSegment(PathPoint a, PathPoint b, const PixelRect& clip, double& t0, do
     return t0 <= t1;
 }
 
-PathPoint along(PathPoint a, PathPoint b, double t) {
+// The point a part t of the way from a to b, held inside the rectangle against
+// rounding.
+PathPoint along(PathPoint a, PathPoint b, double t, const PixelRect& clip) {
     if (t == 0.0) {
         return a;
     }
     if (t == 1.0) {
         return b;
     }
-    return PathPoint{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+    return PathPoint{std::clamp(a.x + (b.x - a.x) * t, double(clip.left), double(clip.right)),
+                     std::clamp(a.y + (b.y - a.y) * t, double(clip.top), double(clip.bottom))};
 }
 
 void clipOne(const CurvePolyline& line, const PixelRect& clip, std::vector<CurvePolyline>& out) {
@@ -76,13 +79,13 @@ void clipOne(const CurvePolyline& line, const PixelRect& clip, std::vector<Curve
         if (!clipSegment(a, b, clip, t0, t1)) {
             continue;
         }
-        const PathPoint from = along(a, b, t0);
+        const PathPoint from = along(a, b, t0, clip);
         if (!piece.points.empty() && !(piece.points.back() == from)) {
             out.push_back(std::move(piece));
             piece = CurvePolyline{line.colour, {}};
         }
         extend(piece, from);
-        extend(piece, along(a, b, t1));
+        extend(piece, along(a, b, t1, clip));
         if (t1 < 1.0) {
             out.push_back(std::move(piece));
             piece = CurvePolyline{line.colour, {}};

@@ -1,0 +1,268 @@
+// "Export shown readings" through the real window: what the chart shows, read back
+// by pandas and checked against the store; the dialog's suggestion; failures and Esc.
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+#include <cmath>
+#include <limits>
+
+#include "ViewerFixture.h"
+#include "app/ErrorDisplay.h"
+#include "data/PointLabel.h"
+
+using namespace testing_support;
+using fixtures::reading;
+
+namespace {
+
+constexpr double Max = std::numeric_limits<double>::max();
+constexpr double Inf = std::numeric_limits<double>::infinity();
+
+// Temperatures and humidities a file may hold, of every kind a double can be.
+std::vector<data::DtsRecord> awkwardReadings() {
+    const double values[] = {20.5,
+                             -12.25,
+                             std::nan(""),
+                             Inf,
+                             -Inf,
+                             Max,
+                             -Max,
+                             4.9406564584124654e-324,
+                             -2.2250738585072009e-308,
+                             0.1,
+                             1e-5,
+                             123456.789,
+                             -0.0,
+                             3.0};
+    const std::uint8_t groups[] = {1, 2, 255};
+    std::vector<data::DtsRecord> records;
+    for (int i = 0; i < 42; ++i) {
+        const double temperature = values[i % std::size(values)];
+        const double humidity = values[(i * 5 + 3) % std::size(values)];
+        records.push_back(
+            reading(temperature, humidity, groups[i % 3], 46000 + i / 24, (i % 24) / 24.0));
+    }
+    return records;
+}
+
+// pandas reads the file as a user would and prints each row: record, timestamp,
+// temperature, humidity and group, the numbers as Python's shortest repr.
+const char* const PandasReader = R"(
+import sys, pandas
+frame = pandas.read_csv(sys.argv[1], parse_dates=["Date and time"])
+print("|".join(frame.columns))
+for row in frame.itertuples(index=False):
+    print("|".join([str(int(row[0])), row[1].strftime("%Y-%m-%d %H:%M:%S"), repr(float(row[2])),
+                    repr(float(row[3])), str(int(row[4]))]))
+)";
+
+// Debian's Python, which python3-pandas installs into, before any other on the path.
+QString debianPython() {
+    const QString debian = QStringLiteral("/usr/bin/python3");
+    return QFileInfo::exists(debian) ? debian : QStringLiteral("python3");
+}
+
+struct PandasRows {
+    QString error;
+    QStringList columns;
+    std::vector<QStringList> rows;
+};
+
+PandasRows readWithPandas(const QString& path) {
+    PandasRows read;
+    QProcess python;
+    python.start(debianPython(), {QStringLiteral("-c"), QLatin1String(PandasReader), path});
+    if (!python.waitForFinished(120'000) || python.exitCode() != 0) {
+        read.error = QString::fromUtf8(python.readAllStandardError());
+        return read;
+    }
+    QStringList lines =
+        QString::fromUtf8(python.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    read.columns = lines.takeFirst().split('|');
+    for (const QString& line : lines) {
+        read.rows.push_back(line.split('|'));
+    }
+    return read;
+}
+
+// "dd.mm.yyyy [hh:mm:ss]", as the chart labels a point, rewritten as pandas prints it.
+QString expectedTimestamp(const data::MeasurementStore& store, std::int32_t slot) {
+    const QString label = QString::fromStdString(data::PointLabel(store, slot, ":"));
+    return label.mid(6, 4) + '-' + label.mid(3, 2) + '-' + label.mid(0, 2) + ' ' + label.mid(12, 8);
+}
+
+// The value pandas printed is the stored one, bit for bit; an empty field reads as
+// NaN, which stands for any value that is not finite.
+bool sameValue(const QString& printed, double stored) {
+    if (!std::isfinite(stored)) {
+        return printed == QLatin1String("nan");
+    }
+    const double read = printed.toDouble();
+    return std::memcmp(&read, &stored, sizeof read) == 0;
+}
+
+struct ExportWindow : ViewerWindow {
+    FileFolder files;
+    QString loaded;
+    ExportWindow() {
+        loaded = files.writeRecords(QStringLiteral("hall.dts"), awkwardReadings());
+        form.loadFile(loaded);
+    }
+    const data::MeasurementStore& store() const { return *measurements.MeasurementStore; }
+};
+
+}  // namespace
+
+class ExportReadingsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        if (QStandardPaths::findExecutable(debianPython()).isEmpty()) {
+            QFAIL("python3 with pandas is needed: bash tools/setup.sh --tests installs it");
+        }
+    }
+
+    // Whatever the chart shows, zoomed, paged or filtered, pandas reads exactly those
+    // records back, in file order, with every value and timestamp as stored.
+    void pandasReadsWhatTheChartShows_data() {
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<int>("zoomIns");
+        QTest::addColumn<int>("pointsPerPage");
+        QTest::addColumn<QList<int>>("shown");
+        QTest::newRow("all") << QString() << 0 << 0 << QList<int>();
+        QTest::newRow("one group")
+            << QStringLiteral("002") << 0 << 0
+            << QList<int>{2, 5, 8, 11, 14, 17, 20, 23, 26, 29, 32, 35, 38, 41};
+        QTest::newRow("group 255")
+            << QStringLiteral("255") << 0 << 0
+            << QList<int>{3, 6, 9, 12, 15, 18, 21, 24, 27, 30, 33, 36, 39, 42};
+        // Two zooms by 110 keep the middle 64 percent of 0..41: 7.38 to 33.62.
+        QTest::newRow("zoomed") << QString() << 2 << 0
+                                << QList<int>{9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21,
+                                              22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34};
+        QTest::newRow("paged") << QString() << 0 << 5 << QList<int>{1, 2, 3, 4, 5};
+        QTest::newRow("no match") << QStringLiteral("077") << 0 << 0 << QList<int>();
+    }
+    void pandasReadsWhatTheChartShows() {
+        QFETCH(QString, group);
+        QFETCH(int, zoomIns);
+        QFETCH(int, pointsPerPage);
+        QFETCH(QList<int>, shown);
+        ExportWindow w;
+        if (!group.isEmpty()) {
+            w.form.groupSelector->setText(group);
+            w.form.filterGroup();
+        }
+        for (int i = 0; i < zoomIns; ++i) {
+            w.form.zoomIn();
+        }
+        w.form.chart->setMaxPointsPerPage(pointsPerPage);
+        if (shown.isEmpty() && group.isEmpty()) {
+            for (int slot = 1; slot <= w.store().RecordCount(); ++slot) {
+                shown << slot;
+            }
+        }
+        const QString csv = w.files.path(QStringLiteral("out.csv"));
+        QVERIFY(w.form.exportReadingsTo(csv.toStdString()));
+
+        const PandasRows read = readWithPandas(csv);
+        QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
+        QCOMPARE(read.columns, QStringList({"Record", "Date and time", "Temperature (\u00b0C)",
+                                            "Humidity (%RH)", "Group"}));
+        QCOMPARE(read.rows.size(), std::size_t(shown.size()));
+        for (std::size_t i = 0; i < read.rows.size(); ++i) {
+            const QStringList& row = read.rows[i];
+            const int slot = shown[int(i)];
+            QCOMPARE(row[0].toInt(), slot);
+            QCOMPARE(row[1], expectedTimestamp(w.store(), slot));
+            QVERIFY2(sameValue(row[2], w.store().Temperature(slot)), qPrintable(row.join('|')));
+            QVERIFY2(sameValue(row[3], w.store().Humidity(slot)), qPrintable(row.join('|')));
+            QCOMPARE(row[4].toInt(), int(w.store().Group(slot)));
+        }
+    }
+
+    // The dialog suggests the loaded file's name, with the chosen group's, in its
+    // folder; the file is written where the user confirms.
+    void theDialogSuggestsTheLoadedFilesNameWithTheGroup() {
+        ExportWindow w;
+        w.form.groupSelector->setText(QStringLiteral("255"));
+        w.form.filterGroup();
+        QString suggested;
+        const auto dialog = whenModalShows<QFileDialog>([&](QFileDialog* dialog) {
+            suggested =
+                QDir(dialog->directory())
+                    .filePath(
+                        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text());
+            static_cast<QDialog*>(dialog)->accept();  // QFileDialog hides it
+        });
+        w.press(Qt::Key_E, Qt::ControlModifier);
+        QCOMPARE(suggested, w.files.path(QStringLiteral("hall-255.csv")));
+        QVERIFY(QFileInfo::exists(suggested));
+    }
+
+    // A failure shows the cause and the file's name, leaves no partial file and
+    // leaves a file of that name as it was.
+    void aFailureSaysWhyAndLeavesTheOldFile() {
+        ExportWindow w;
+        const QString missing = w.files.path(QStringLiteral("gone/out.csv"));
+        const MessageBoxCloser box;
+        app::runGuarded([&] { w.form.exportReadingsTo(missing.toStdString()); });
+        QCOMPARE(box.shown().text,
+                 QStringLiteral("Cannot save \"%1\": No such file or directory.").arg(missing));
+        QCOMPARE(QDir(w.files.path(QString()))
+                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"hall.dts"});
+    }
+
+    // Esc calls the export off: nothing is left behind, an older file stays, and the
+    // clicks meanwhile start nothing.
+    void escapeCallsItOffAndLeavesNothing() {
+        ViewerWindow w;
+        FileFolder files;
+        std::vector<data::DtsRecord> many(200'000, reading(21.5, 48.25, 1));
+        w.form.loadFile(files.writeRecords(QStringLiteral("big.dts"), many));
+        const QString csv = files.path(QStringLiteral("big.csv"));
+        {
+            QFile old(csv);
+            old.open(QIODevice::WriteOnly);
+            old.write("old");
+        }
+        QCoreApplication::postEvent(
+            w.form.loadButton, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+        QCoreApplication::postEvent(
+            w.form.loadButton,
+            new QMouseEvent(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
+                            Qt::LeftButton, Qt::NoModifier));
+        QCoreApplication::postEvent(
+            w.form.loadButton,
+            new QMouseEvent(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5),
+                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+        GaugeWatch gauge(w.form.gauge);
+        QVERIFY(!w.form.exportReadingsTo(csv.toStdString()));
+        QCOMPARE(gauge.shows(), 1);
+        QVERIFY(!w.form.gauge->isVisible());
+        QCOMPARE(QDir(files.path(QString()))
+                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList({"big.csv", "big.dts"}));
+        QFile old(csv);
+        old.open(QIODevice::ReadOnly);
+        QCOMPARE(old.readAll(), QByteArray("old"));
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+    }
+
+    // With nothing loaded there is nothing to export.
+    void nothingLoadedNothingToExport() {
+        ViewerWindow w;
+        QVERIFY(!w.form.exportReadingsAction->isEnabled());
+        const auto dialog = ModalDriver<QFileDialog>([](QFileDialog* d) { d->reject(); }, __FILE__,
+                                                     __LINE__, Expect::Never);
+        w.press(Qt::Key_E, Qt::ControlModifier);
+        QTest::qWait(50);
+    }
+};
+
+QTEST_MAIN(ExportReadingsTest)
+#include "ExportReadingsTest.moc"
