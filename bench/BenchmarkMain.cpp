@@ -46,6 +46,7 @@ int main(int argc, char** argv) {
     bench::registerFilterBenchmarks(sizes);
     bench::registerWindowBenchmarks(sizes);
     bench::registerChartBenchmarks(sizes);
+    bench::registerExportBenchmarks(sizes);
     benchmark::Initialize(&count, arguments.data());
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

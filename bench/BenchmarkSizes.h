@@ -22,6 +22,7 @@ void registerLoadBenchmarks(const Sizes& sizes);
 void registerFilterBenchmarks(const Sizes& sizes);
 void registerChartBenchmarks(const Sizes& sizes);
 void registerWindowBenchmarks(const Sizes& sizes);
+void registerExportBenchmarks(const Sizes& sizes);
 
 // Windows and widgets a case keeps for later cases; released before the application
 // object goes, since no widget may outlive it.

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstring>
 
 #include "data/AtomicFileWriter.h"
 #include "data/DateNumber.h"
@@ -39,7 +38,7 @@ void appendYear(std::string& out, std::int64_t year) {
 class DatePart {
 public:
     void append(std::string& out, double dateNumber) {
-        if (!valid_ || std::memcmp(&dateNumber, &number_, sizeof number_) != 0) {
+        if (!valid_ || !(dateNumber == number_)) {  // a NaN date is simply worked out again
             const CalendarDate date = calendarDateOf(dateNumber);
             text_.clear();
             appendYear(text_, date.year);

@@ -1,5 +1,6 @@
 // The curves, as pixel spans from the model's rasterizer or, for pictures that
 // scale, as lines; swept into depth in 3D, each followed by its series' value marks.
+#include <QPaintEngine>
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
@@ -57,6 +58,19 @@ void addLine(QPainterPath& path, const std::vector<PathPoint>& points, double de
     }
 }
 
+// Lines drawn into pixels, a few segments at a time: the rasterizer's time for a
+// long line that folds back on itself grows far faster than its length. Vector files
+// keep each line whole.
+void drawInShortRuns(QPainter& painter, const QPainterPath& lines) {
+    constexpr qsizetype RunSegments = 16;
+    for (const QPolygonF& line : lines.toSubpathPolygons()) {
+        for (qsizetype from = 0; from + 1 < line.size(); from += RunSegments) {
+            const qsizetype points = std::min(RunSegments + 1, line.size() - from);
+            painter.drawPolyline(line.constData() + from, static_cast<int>(points));
+        }
+    }
+}
+
 // A curve as lines one pixel wide and dots one pixel square, one path for each
 // colour; in 3D also the band between the lines at the near and far depths, filled.
 void drawCurveLines(const PaintContext& context, const ChartSeries& series, const CurveFrame& frame,
@@ -86,6 +100,8 @@ void drawCurveLines(const PaintContext& context, const ChartSeries& series, cons
         }
     }
     QPainter& painter = context.painter;
+    const QPaintEngine* engine = painter.paintEngine();
+    const bool rasterizes = engine != nullptr && engine->type() == QPaintEngine::Raster;
     painter.save();
     for (const auto& [rgb, paths] : byColour) {
         const QColor colour(std::get<0>(rgb), std::get<1>(rgb), std::get<2>(rgb));
@@ -94,7 +110,11 @@ void drawCurveLines(const PaintContext& context, const ChartSeries& series, cons
         painter.drawPath(paths.band);
         painter.setPen(QPen(colour, 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         painter.setBrush(Qt::NoBrush);
-        painter.drawPath(paths.lines);
+        if (rasterizes) {
+            drawInShortRuns(painter, paths.lines);
+        } else {
+            painter.drawPath(paths.lines);
+        }
     }
     painter.restore();
 }
