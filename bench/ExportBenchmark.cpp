@@ -66,12 +66,16 @@ void BM_ExportShownReadings(benchmark::State& state, Shape shape) {
     double exportSeconds = 0, writeSeconds = 0, flushedWriteSeconds = 0;
     std::int64_t bytes = 0, peak = 0;
     for (auto _ : state) {
+        // Each timing starts with nothing of the last one left for the disk to write.
+        ::sync();
         const std::int64_t before = startPeakFromHere();
         const double seconds = secondsOf([&] { loaded.window.form.exportReadingsTo(target); });
         peak = std::max(peak, peakResidentBytes() - before);
         bytes = QFileInfo(QString::fromStdString(target)).size();
         ::unlink(target.c_str());
+        ::sync();
         writeSeconds += plainWriteSeconds(reference, bytes, false);
+        ::sync();
         flushedWriteSeconds += plainWriteSeconds(reference, bytes, true);
         exportSeconds += seconds;
         state.SetIterationTime(seconds);

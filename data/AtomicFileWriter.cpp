@@ -107,7 +107,23 @@ void AtomicFileWriter::write(std::string_view bytes) {
             fail(errno);
         }
         bytes.remove_prefix(static_cast<std::size_t>(written));
+        written_ += written;
     }
+    startWritingBack();
+}
+
+// The disk starts on what is written while more is still being made, so that the
+// flush at the end has little left to wait for. Only a hint: a failure shows in the
+// flush.
+void AtomicFileWriter::startWritingBack() noexcept {
+#ifdef SYNC_FILE_RANGE_WRITE
+    constexpr off_t Stretch = off_t{4} << 20;
+    if (written_ - writtenBack_ >= Stretch) {
+        ::sync_file_range(descriptor_, writtenBack_, written_ - writtenBack_,
+                          SYNC_FILE_RANGE_WRITE);
+        writtenBack_ = written_;
+    }
+#endif
 }
 
 void AtomicFileWriter::commit() {

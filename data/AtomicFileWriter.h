@@ -5,6 +5,8 @@
 // anything fails, a file already at the target stays as it was, and the temporary
 // file is removed.
 
+#include <sys/types.h>
+
 #include <string>
 #include <string_view>
 
@@ -35,11 +37,14 @@ public:
 private:
     [[noreturn]] void fail(int errorNumber) const;
     void discard() noexcept;
+    void startWritingBack() noexcept;
 
     std::string targetPath_;
     std::string temporaryPath_;
     int descriptor_ = -1;
     bool committed_ = false;
+    off_t written_ = 0;
+    off_t writtenBack_ = 0;
 };
 
 }  // namespace data

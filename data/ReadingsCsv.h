@@ -47,12 +47,14 @@ void appendReadingLine(std::string& out, const MeasurementStore& store, std::int
 // Called with the number of lines written so far; returns false to stop.
 using WriteProgress = std::function<bool(std::size_t linesWritten)>;
 
-// Writes the header and the readings' lines through `write`, in pieces of about
-// chunkBytes, asking `goOn` at least every half percent of the lines. False when
-// `goOn` stopped it.
+// Writes the header, then the readings' lines in blocks of half a percent through
+// `write`, asking `goOn` after each block; false when `goOn` stopped it. The lines
+// are made on `workers` threads (all the useful ones when negative) a few blocks
+// ahead of the writing; with none, on the calling thread. `write` and `goOn` are
+// called on the calling thread only.
 bool writeReadingsCsv(const ShownReadings& readings,
                       const std::function<void(std::string_view)>& write, const WriteProgress& goOn,
-                      std::size_t chunkBytes = std::size_t{1} << 20);
+                      int workers = -1);
 
 // Saves the readings as a CSV file through an AtomicFileWriter: the file appears
 // whole, or, when writing fails (an IoError naming the file and the cause) or

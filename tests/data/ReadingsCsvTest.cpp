@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 
+#include "data/DateNumber.h"
 #include "data/DtsFixtures.h"
 
 namespace {
@@ -105,40 +108,119 @@ TEST(ReadingsCsvTest, WritesTheHeaderAndTheChosenRunInFileOrder) {
         {"nothing", nullptr, 1, 0, ""},
     };
     for (const Case& c : cases) {
-        const data::ShownReadings readings{&store, c.chosen, c.first, c.last};
-        std::string written;
-        std::vector<std::size_t> progress;
-        const bool whole = data::writeReadingsCsv(
-            readings, [&](std::string_view bytes) { written += bytes; },
-            [&](std::size_t lines) {
-                progress.push_back(lines);
-                return true;
-            },
-            16);  // tiny chunks, so that pieces are joined
-        EXPECT_TRUE(whole) << c.name;
-        EXPECT_EQ(written, header + c.lines) << c.name;
-        ASSERT_FALSE(progress.empty()) << c.name;
-        EXPECT_EQ(progress.back(), readings.count()) << c.name;
+        for (const int workers : {0, 2}) {
+            const data::ShownReadings readings{&store, c.chosen, c.first, c.last};
+            std::string written;
+            std::vector<std::size_t> progress;
+            const bool whole = data::writeReadingsCsv(
+                readings, [&](std::string_view bytes) { written += bytes; },
+                [&](std::size_t lines) {
+                    progress.push_back(lines);
+                    return true;
+                },
+                workers);
+            EXPECT_TRUE(whole) << c.name;
+            EXPECT_EQ(written, header + c.lines) << c.name << ", workers " << workers;
+            ASSERT_FALSE(progress.empty()) << c.name;
+            EXPECT_EQ(progress.back(), readings.count()) << c.name;
+        }
     }
 }
 
+std::string allLines(const data::ShownReadings& readings, int workers) {
+    std::string written;
+    data::writeReadingsCsv(
+        readings, [&](std::string_view bytes) { written += bytes; },
+        [](std::size_t) { return true; }, workers);
+    return written;
+}
+
 TEST(ReadingsCsvTest, ProgressComesEveryHalfPercentAndFalseStops) {
-    std::vector<data::DtsRecord> records(1000, reading(1.0, 2.0, 3));
+    std::vector<data::DtsRecord> records;
+    for (int i = 0; i < 1000; ++i) {
+        records.push_back(reading(i / 7.0, 2.0, 3, 38086 + i / 144, (i % 144) / 144.0));
+    }
     const data::MeasurementStore store = storeOf(records);
     const data::ShownReadings readings{&store, nullptr, 0, 999};
-    std::vector<std::size_t> progress;
-    std::size_t bytes = 0;
-    const bool whole = data::writeReadingsCsv(
-        readings, [&](std::string_view piece) { bytes += piece.size(); },
-        [&](std::size_t lines) {
-            progress.push_back(lines);
-            return lines < 500;
-        });
-    EXPECT_FALSE(whole);
-    ASSERT_EQ(progress.size(), 100u);
-    EXPECT_EQ(progress.front(), 5u);
-    EXPECT_EQ(progress.back(), 500u);
-    EXPECT_EQ(bytes, 0u) << "nothing is written before a chunk fills";
+    const std::string whole = allLines(readings, 0);
+    for (const int workers : {0, 3}) {
+        std::vector<std::size_t> progress;
+        std::string written;
+        const bool finished = data::writeReadingsCsv(
+            readings, [&](std::string_view piece) { written += piece; },
+            [&](std::size_t lines) {
+                progress.push_back(lines);
+                return lines < 500;
+            },
+            workers);
+        EXPECT_FALSE(finished);
+        ASSERT_EQ(progress.size(), 100u);
+        EXPECT_EQ(progress.front(), 5u);
+        EXPECT_EQ(progress.back(), 500u);
+        const std::size_t headerAnd500 = whole.find("\r\n501,") + 2;
+        EXPECT_EQ(written, whole.substr(0, headerAnd500)) << "workers " << workers;
+    }
+}
+
+// The workers share the lines out in blocks; what they write, and its order, is what
+// one thread writes, also when a record cannot be converted midway.
+TEST(ReadingsCsvTest, WorkersWriteWhatOneThreadWrites) {
+    std::vector<data::DtsRecord> records;
+    for (int i = 0; i < 5000; ++i) {
+        const double day = 38086 + i / 144;
+        records.push_back(reading(std::sin(i) * 40.0, std::round(i % 1000) / 10.0,
+                                  static_cast<std::uint8_t>(i % 256), day, (i % 144) / 144.0));
+    }
+    const data::MeasurementStore store = storeOf(records);
+    std::vector<std::int32_t> chosen;
+    for (std::int32_t slot = 3; slot <= 5000; slot += 3) {
+        chosen.push_back(slot);
+    }
+    for (const data::ShownReadings& readings :
+         {data::ShownReadings{&store, nullptr, 0, 4999},
+          data::ShownReadings{&store, nullptr, 17, 4321},
+          data::ShownReadings{&store, &chosen, 5, chosen.size() - 2}}) {
+        const std::string plain = allLines(readings, 0);
+        EXPECT_EQ(static_cast<std::size_t>(std::count(plain.begin(), plain.end(), '\n')),
+                  readings.count() + 1);
+        for (const int workers : {1, 2, 4}) {
+            EXPECT_EQ(allLines(readings, workers), plain) << "workers " << workers;
+        }
+    }
+
+    records[3210].Date = std::numeric_limits<double>::infinity();
+    const data::MeasurementStore broken = storeOf(records);
+    for (const int workers : {0, 2}) {
+        std::size_t written = 0;
+        EXPECT_THROW(data::writeReadingsCsv(
+                         data::ShownReadings{&broken, nullptr, 0, 4999},
+                         [&](std::string_view piece) { written += piece.size(); },
+                         [](std::size_t) { return true; }, workers),
+                     data::ConversionError);
+        EXPECT_GT(written, 3000u * 30) << "the lines before it were written";
+    }
+}
+
+// Readings of at most two decimals take a short cut; it writes what std::to_chars does.
+TEST(ReadingsCsvTest, ShortCutNumbersAreThoseOfTheGeneralForm) {
+    std::vector<double> values = {
+        0.01,    -0.01,    0.05,      0.1,      0.5,      1.0,         10.0,  100.0, 1000.0,
+        10000.0, 99999.99, -99999.99, 100000.0, 120000.0, 1e6,         12.3,  21.37, -40.0,
+        0.29,    1.15,     2.675,     1e-3,     -0.0,     1e15 + 0.25, 5e-324};
+    std::uint64_t state = 0x9e3779b97f4a7c15u;
+    for (int i = 0; i < 200000; ++i) {
+        state = state * 6364136223846793005u + 1442695040888963407u;
+        const auto draw = static_cast<std::int64_t>(state >> 33) % 20000001 - 10000000;
+        values.push_back(static_cast<double>(draw) / 100.0);   // hundredths up to 100,000
+        values.push_back(static_cast<double>(draw) / 1000.0);  // a third decimal
+        values.push_back(static_cast<double>(draw) * 0.01);    // hundredths by a product
+        values.push_back(std::ldexp(static_cast<double>(draw), -20));
+    }
+    for (const double value : values) {
+        char expected[32];
+        const std::to_chars_result general = std::to_chars(expected, expected + 32, value);
+        EXPECT_EQ(numberText(value), std::string(expected, general.ptr)) << value;
+    }
 }
 
 }  // namespace
