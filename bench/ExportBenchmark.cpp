@@ -65,6 +65,13 @@ void BM_ExportShownReadings(benchmark::State& state, Shape shape) {
     LoadedWindow loaded(source);
     double exportSeconds = 0, writeSeconds = 0, flushedWriteSeconds = 0;
     std::int64_t bytes = 0, peak = 0;
+    // One export and one plain write before timing: on a virtual machine, memory the
+    // page cache has never used comes slowly from the host, and whichever of the two
+    // happened to take it first would look several times slower.
+    loaded.window.form.exportReadingsTo(target);
+    bytes = QFileInfo(QString::fromStdString(target)).size();
+    ::unlink(target.c_str());
+    plainWriteSeconds(reference, 2 * bytes, false);
     for (auto _ : state) {
         // Each timing starts with nothing of the last one left for the disk to write.
         ::sync();
