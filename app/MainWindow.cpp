@@ -21,6 +21,7 @@
 #include "data/GroupFilter.h"
 #include "data/GroupText.h"
 #include "data/MemoryBudget.h"
+#include "ui/chart/ChartReader.h"
 
 namespace app {
 namespace {
@@ -60,6 +61,14 @@ void TForm1::bindEvents() {
     connect(saveChartAction, &QAction::triggered, this, guarded(&TForm1::saveChart));
     connect(exportReadingsAction, &QAction::triggered, this, guarded(&TForm1::exportReadings));
     connect(reloadAction, &QAction::triggered, this, guarded(&TForm1::reload));
+    connect(statisticsAction, &QAction::triggered, this, guarded(&TForm1::showStatistics));
+    connect(limitsAction, &QAction::triggered, this, guarded(&TForm1::editLimits));
+    connect(nextExcursionAction, &QAction::triggered, this, guarded(&TForm1::nextExcursion));
+    connect(previousExcursionAction, &QAction::triggered, this,
+            guarded(&TForm1::previousExcursion));
+    connect(chart, &chart::ChartWidget::chartChanged, this, &TForm1::scheduleStatistics);
+    chart->reader().setMoreLines([this](std::size_t index) { return readingNotes(index); });
+    connect(&statisticsTimer_, &QTimer::timeout, this, guarded(&TForm1::updateStatistics));
     new controls::KeyPreview(this, [this](int key, Qt::KeyboardModifiers modifiers) {
         runGuarded([&] { keyDown(key, modifiers); });
     });
@@ -176,6 +185,7 @@ void TForm1::showLoad(PreparedLoad load) {
     startLabel->setCaption(load.start);
     endLabel->setCaption(load.end);
     enableCommands();
+    scheduleStatistics();
 }
 
 // Bound to the file dialog's change of file type and deliberately empty: the window
@@ -200,6 +210,7 @@ void TForm1::filterGroup() {
     countLabel->setCaption(recordCountText(static_cast<std::int32_t>(matches.size())));
     chosenSlots_ = chosen;
     chosenGroupText_ = text;
+    scheduleStatistics();
 }
 
 void TForm1::switch3D() {

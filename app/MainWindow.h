@@ -42,16 +42,24 @@
 //   saveChartAction      SaveChartAction       saveChart()       Ctrl+Shift+S
 //   exportReadingsAction ExportReadingsAction  exportReadings()  Ctrl+E
 //   reloadAction         ReloadAction          reload()          F5
+//   statisticsAction     StatisticsAction      showStatistics()  Ctrl+I
+//   limitsAction         LimitsAction          editLimits()      Ctrl+L
+//   nextExcursionAction  NextExcursionAction   nextExcursion()   Ctrl+Right
+//   previousExcursionAction                    previousExcursion()
+//                        PreviousExcursionAction                 Ctrl+Left
 //   contextMenu          ContextMenu           openContextMenu() right click on the
 //                                                                chart, Menu, Shift+F10
 //   saveChartDialog      SaveChartDialog
 //   exportDialog         ExportDialog
+//   statisticsWindow     StatisticsWindow      (follows the chart: updateStatistics())
+//   limitsDialog         LimitsDialog
 
 #include <QAction>
 #include <QCheckBox>
 #include <QFrame>
 #include <QList>
 #include <QMenu>
+#include <QTimer>
 #include <QUrl>
 #include <QWidget>
 
@@ -59,8 +67,11 @@
 #include <string>
 
 #include "app/CurvePoints.h"
+#include "app/LimitsDialog.h"
 #include "app/LoadedMeasurements.h"
+#include "app/StatisticsWindow.h"
 #include "data/DtsLoader.h"
+#include "data/ReadingStatistics.h"
 #include "data/ReadingsCsv.h"
 #include "ui/chart/ChartWidget.h"
 #include "ui/chart/LineSeries.h"
@@ -80,6 +91,7 @@ class TForm1 : public QWidget {
     Q_OBJECT
 public:
     explicit TForm1(LoadedMeasurements& measurements, QWidget* parent = nullptr);
+    ~TForm1() override;
 
     chart::ChartWidget* chart = nullptr;
     controls::OpenFileDialog* openDialog = nullptr;
@@ -106,8 +118,14 @@ public:
     QAction* saveChartAction = nullptr;
     QAction* exportReadingsAction = nullptr;
     QAction* reloadAction = nullptr;
+    QAction* statisticsAction = nullptr;
+    QAction* limitsAction = nullptr;
+    QAction* nextExcursionAction = nullptr;
+    QAction* previousExcursionAction = nullptr;
     controls::SaveFileDialog* saveChartDialog = nullptr;
     controls::SaveFileDialog* exportDialog = nullptr;
+    StatisticsWindow* statisticsWindow = nullptr;
+    LimitsDialog* limitsDialog = nullptr;
 
     void load();
     void switch3D();
@@ -136,6 +154,23 @@ public:
     data::ShownReadings shownReadings() const;
     // Reads the loaded file again, exactly as "Load" of it would.
     void reload();
+    // Shows the statistics window, which from then on follows what the chart shows.
+    void showStatistics();
+    // Brings the statistics window up to date with the chart, when it is shown.
+    void updateStatistics();
+    // What the pointer's tooltip adds for the shown reading at this index: its dew
+    // point, and the limits it is beyond.
+    QStringList readingNotes(std::size_t index) const;
+    // Asks for the limits; new ones are drawn, kept for the next run and counted.
+    void editLimits();
+    void setLimits(const data::Limits& temperature, const data::Limits& humidity);
+    const data::Limits& temperatureLimits() const { return limits_[0]; }
+    const data::Limits& humidityLimits() const { return limits_[1]; }
+    // Scrolls the bottom axis, keeping its width, so that the next or previous
+    // excursion's start is at its middle; at the last one says so in the statistics
+    // window instead.
+    void nextExcursion();
+    void previousExcursion();
     // Opens the context menu at a place of the chart.
     void openContextMenu(QPoint chartPosition);
 
@@ -177,10 +212,22 @@ private:
     template <typename Handler>
     auto guarded(Handler handler);
 
+    // After any change of what the chart shows, the statistics follow once the
+    // change is complete (a zoom's steps, a drag's moves).
+    void scheduleStatistics();
+
     LoadedMeasurements& measurements_;
     // The slots the group filter chose, and its text; none while all are shown.
     std::shared_ptr<const std::vector<std::int32_t>> chosenSlots_;
     std::string chosenGroupText_;
+    // The shown sequence's block summaries and excursions, made when first asked for.
+    struct ShownIndexes;
+    ShownIndexes& shownIndexes();
+    void moveToExcursion(bool forward);
+    void loadLimits();
+    std::shared_ptr<ShownIndexes> indexes_;  // shared: complete only where it is made
+    QTimer statisticsTimer_;
+    data::Limits limits_[2];  // temperature's, humidity's
 };
 
 }  // namespace app

@@ -48,11 +48,23 @@ void TForm1::createCommands() {
                 QKeySequence(Qt::CTRL | Qt::Key_E));
     reloadAction =
         command(this, "ReloadAction", QStringLiteral("Reload"), QKeySequence(Qt::Key_F5));
+    statisticsAction = command(this, "StatisticsAction", QStringLiteral("Statistics"),
+                               QKeySequence(Qt::CTRL | Qt::Key_I));
+    limitsAction = command(this, "LimitsAction", QStringLiteral("Limits\u2026"),
+                           QKeySequence(Qt::CTRL | Qt::Key_L));
+    nextExcursionAction = command(this, "NextExcursionAction", QStringLiteral("Next excursion"),
+                                  QKeySequence(Qt::CTRL | Qt::Key_Right));
+    previousExcursionAction =
+        command(this, "PreviousExcursionAction", QStringLiteral("Previous excursion"),
+                QKeySequence(Qt::CTRL | Qt::Key_Left));
     contextMenu = new QMenu(this);
     contextMenu->setObjectName(QStringLiteral("ContextMenu"));
     contextMenu->addActions({copyChartAction, saveChartAction, exportReadingsAction});
     contextMenu->addSeparator();
     contextMenu->addAction(reloadAction);
+    contextMenu->addSeparator();
+    contextMenu->addActions(
+        {statisticsAction, limitsAction, nextExcursionAction, previousExcursionAction});
     // The keyboard's ways to the menu, from anywhere in the window.
     auto* menuKeys = new QAction(this);
     menuKeys->setObjectName(QStringLiteral("ContextMenuKeys"));
@@ -70,12 +82,15 @@ void TForm1::createCommands() {
     exportDialog->setObjectName(QStringLiteral("ExportDialog"));
     exportDialog->Title = QStringLiteral("Export shown readings");
     exportDialog->Filters = {QStringLiteral("CSV file (*.csv)"), QStringLiteral("All files (*)")};
+    limitsDialog = new LimitsDialog(this);
+    loadLimits();
     enableCommands();
 }
 
 void TForm1::enableCommands() {
     const bool loaded = !measurements_.LoadedFilePath.empty();
-    for (QAction* action : {copyChartAction, saveChartAction, exportReadingsAction, reloadAction}) {
+    for (QAction* action : {copyChartAction, saveChartAction, exportReadingsAction, reloadAction,
+                            statisticsAction, nextExcursionAction, previousExcursionAction}) {
         action->setEnabled(loaded);
     }
 }

@@ -47,6 +47,7 @@ int main(int argc, char** argv) {
     bench::registerWindowBenchmarks(sizes);
     bench::registerChartBenchmarks(sizes);
     bench::registerExportBenchmarks(sizes);
+    bench::registerStatisticsBenchmarks(sizes);
     benchmark::Initialize(&count, arguments.data());
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -39,4 +39,8 @@ struct TimeOfDay {
 CalendarDate calendarDateOf(double dateNumber);
 TimeOfDay timeOfDayOf(double timeNumber);
 
+// The moment a reading's labels show, as whole seconds since day zero: the date's
+// whole days and the time of day's seconds, as above. Throws ConversionError.
+std::int64_t secondsOfLabel(double dateNumber, double timeNumber);
+
 }  // namespace data

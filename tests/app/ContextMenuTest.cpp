@@ -129,19 +129,23 @@ private slots:
         w.closeMenu();
     }
 
-    // Before a file is loaded every entry is disabled, and shows its shortcut.
+    // Before a file is loaded every entry but "Limits…" (which acts on no file) is
+    // disabled, and each shows its shortcut.
     void entriesWithNothingToActOnAreDisabled() {
         MenuWindow w(false);
         const QList<QAction*> entries = w.form.contextMenu->actions();
         QStringList shown;
         for (QAction* entry : entries) {
             if (!entry->isSeparator()) {
-                QVERIFY2(!entry->isEnabled(), qPrintable(entry->text()));
+                QVERIFY2(entry->isEnabled() == (entry == w.form.limitsAction),
+                         qPrintable(entry->text()));
                 shown << entry->text() + " " + entry->shortcut().toString();
             }
         }
         QCOMPARE(shown, QStringList({"Copy chart Ctrl+C", "Save chart as\u2026 Ctrl+Shift+S",
-                                     "Export shown readings\u2026 Ctrl+E", "Reload F5"}));
+                                     "Export shown readings\u2026 Ctrl+E", "Reload F5",
+                                     "Statistics Ctrl+I", "Limits\u2026 Ctrl+L",
+                                     "Next excursion Ctrl+Right", "Previous excursion Ctrl+Left"}));
         w.form.loadFile(w.path);
         for (QAction* entry : entries) {
             QVERIFY(entry->isEnabled());

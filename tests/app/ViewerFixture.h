@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <vector>
@@ -16,7 +18,17 @@
 
 namespace testing_support {
 
+// Settings a window keeps between runs (the limits) go to a test folder and start
+// empty for each window, whatever the user running the tests has set.
+struct SettingsSandbox {
+    SettingsSandbox() {
+        QStandardPaths::setTestModeEnabled(true);
+        QSettings(QStringLiteral("dtsviewer"), QStringLiteral("dtsviewer")).clear();
+    }
+};
+
 struct ViewerWindow {
+    SettingsSandbox settings;
     app::LoadedMeasurements measurements;
     app::TForm1 form{measurements};
 

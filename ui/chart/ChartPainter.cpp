@@ -68,6 +68,7 @@ void paintWith(QPainter& painter, const ChartGeometry& chartGeometry, const Text
     for (std::size_t i = 0; i < model.seriesCount(); ++i) {
         drawSeries(context, i);
     }
+    drawLimitLines(context);
     painter.restore();
 }
 

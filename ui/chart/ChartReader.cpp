@@ -72,7 +72,14 @@ QString ChartReader::text() const {
          readingLines(chart_->model(), reading_->index, chart_->separators())) {
         lines << QString::fromStdString(line);
     }
+    if (moreLines_ && !lines.isEmpty()) {
+        lines << moreLines_(reading_->index);
+    }
     return lines.join(QLatin1Char('\n'));
+}
+
+void ChartReader::setMoreLines(std::function<QStringList(std::size_t index)> moreLines) {
+    moreLines_ = std::move(moreLines);
 }
 
 void ChartReader::paintLine(QPainter& painter) const {

@@ -4,6 +4,8 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <QStringList>
+#include <functional>
 #include <optional>
 
 #include "ui/chart/model/PointerReading.h"
@@ -33,6 +35,9 @@ public:
     void paintLine(QPainter& painter) const;
     // Takes the reading away.
     void stop();
+    // Lines the tooltip adds below the point's values, from whoever knows more of
+    // the point at this index than the chart does.
+    void setMoreLines(std::function<QStringList(std::size_t index)> moreLines);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -43,6 +48,7 @@ private:
 
     ChartWidget* chart_;
     std::optional<PointerReading> reading_;
+    std::function<QStringList(std::size_t index)> moreLines_;
 };
 
 }  // namespace chart

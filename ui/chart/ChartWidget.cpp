@@ -219,6 +219,17 @@ void ChartWidget::endDrag() {
     drag_ = Drag::None;
 }
 
+void ChartWidget::centreBottomAxisOn(double value) {
+    chart::centreBottomAxisOn(model_, value);
+    markForRepaint();
+}
+
+void ChartWidget::setLimitLines(std::vector<ChartModel::LimitLine> lines) {
+    if (model_.setLimitLines(std::move(lines))) {
+        markForRepaint();
+    }
+}
+
 void ChartWidget::markForRepaint() {
     forgetDerived();
     emit chartChanged();

@@ -39,6 +39,8 @@ public:
     LineSeries* addSeries(const QString& objectName, std::string title, Rgb colour,
                           MarkStyle initialMarkStyle = MarkStyle::Value);
 
+    // Replaces the dashed limit lines across the plot.
+    void setLimitLines(std::vector<ChartModel::LimitLine> lines);
     // Replaces the lines of the chart's title.
     void setTitleLines(std::vector<std::string> lines);
     const ChartModel& model() const { return model_; }
@@ -60,6 +62,8 @@ public:
     // Shrinks (above 100) or widens (below 100) every axis range by a percentage,
     // animated, and repaints at once.
     void ZoomPercent(double percent);
+    // Scrolls the bottom axis, keeping its width, so that the value is at its middle.
+    void centreBottomAxisOn(double value);
     // Gives the axes back the scales from before the first zoom or scroll.
     void undoZoom();
     // Zooms every axis to the given ranges, animated.

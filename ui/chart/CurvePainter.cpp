@@ -147,4 +147,28 @@ void drawSeries(const PaintContext& context, std::size_t seriesIndex) {
     }
 }
 
+void drawLimitLines(const PaintContext& context) {
+    const ChartModel& model = context.model;
+    const PixelRect& plot = context.plot();
+    QPainter& painter = context.painter;
+    painter.save();
+    for (const ChartModel::LimitLine& line : model.limitLines()) {
+        if (line.seriesIndex >= model.seriesCount() || !std::isfinite(line.value)) {
+            continue;
+        }
+        const double y = std::floor(context.geometry.left.toPixel(line.value));
+        if (y < plot.top || y >= plot.bottom) {
+            continue;  // outside the value axis's range
+        }
+        const int depth = model.View3D() ? nearDepthOf(context, line.seriesIndex) : 0;
+        QPen pen(toQColor(model.series(line.seriesIndex).colour()), 1.0, Qt::CustomDashLine,
+                 Qt::FlatCap);
+        pen.setDashPattern({6.0, 4.0});
+        painter.setPen(pen);
+        const double row = y - depth + 0.5;
+        painter.drawLine(QPointF(plot.left + depth, row), QPointF(plot.right + depth, row));
+    }
+    painter.restore();
+}
+
 }  // namespace chart

@@ -39,6 +39,8 @@ void drawValueAxis(const PaintContext& context);
 void drawBottomAxis(const PaintContext& context);
 void drawAxisTitles(const PaintContext& context);
 void drawSeries(const PaintContext& context, std::size_t seriesIndex);
+// The limit lines, over the curves.
+void drawLimitLines(const PaintContext& context);
 // A series' value marks, at the given depth in 3D.
 void drawMarks(const PaintContext& context, const ChartSeries& series, int depth);
 

@@ -117,6 +117,22 @@ void scrollAxes(ChartModel& model, const AxisMaps& maps, double previousX, doubl
     }
 }
 
+void centreBottomAxisOn(ChartModel& model, double value) {
+    AxisRanges ranges = currentRanges(model);
+    const double half = (ranges.bottom.maximum - ranges.bottom.minimum) / 2.0;
+    const double shift = value - (ranges.bottom.minimum + half);
+    if (!std::isfinite(shift) || !std::isfinite(ranges.bottom.minimum + shift) ||
+        !std::isfinite(ranges.bottom.maximum + shift)) {
+        return;
+    }
+    saveScales(model);
+    for (AxisRange* range : {&ranges.bottom, &ranges.top}) {
+        range->minimum += shift;
+        range->maximum += shift;
+    }
+    fixRanges(model, ranges);
+}
+
 DragOutcome leftDragOutcome(double pressX, double pressY, double releaseX, double releaseY) {
     if (!(std::fabs(releaseX - pressX) > SmallestZoomDragPx) ||
         !(std::fabs(releaseY - pressY) > SmallestZoomDragPx)) {

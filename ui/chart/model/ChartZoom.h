@@ -64,6 +64,10 @@ bool undoZoom(ChartModel& model);
 void scrollAxes(ChartModel& model, const AxisMaps& maps, double previousX, double previousY,
                 double currentX, double currentY);
 
+// Shifts the bottom axis (and the top one with it), keeping its width, so that the
+// value lies at its middle; saves the scales first, as a scroll does.
+void centreBottomAxisOn(ChartModel& model, double value);
+
 // What a left-button drag from one point to another does when released.
 enum class DragOutcome { Nothing, ZoomIn, UndoZoom };
 DragOutcome leftDragOutcome(double pressX, double pressY, double releaseX, double releaseY);

@@ -1,0 +1,249 @@
+#include "data/ReadingStatistics.h"
+
+#include <algorithm>
+#include <cmath>
+#include <thread>
+
+namespace data {
+namespace {
+
+// Readings a block summarises: small enough that a run's two partial blocks are read
+// in microseconds, large enough that ten million readings make ten thousand blocks.
+constexpr std::size_t BlockSize = 1024;
+
+constexpr double MagnusA = 17.625;
+constexpr double MagnusB = 243.04;
+
+// Count, mean and sum of squared differences from the mean, kept in long double:
+// squares of the largest doubles stay finite, and blocks merge without the
+// cancellation of a plain sum of squares (Chan, Golub and LeVeque).
+struct Moments {
+    long double count = 0;
+    long double mean = 0;
+    long double squares = 0;
+
+    void merge(const Moments& other) {
+        if (other.count == 0) {
+            return;
+        }
+        const long double total = count + other.count;
+        const long double delta = other.mean - mean;
+        squares += other.squares + delta * delta * count * other.count / total;
+        mean += delta * other.count / total;
+        count = total;
+    }
+};
+
+// One series over a block: its moments, what was left out, its extremes.
+struct SeriesBlock {
+    Moments moments;
+    std::size_t notFinite = 0;
+    ExtremeReading minimum;
+    ExtremeReading maximum;
+
+    // Later readings replace an extreme only when strictly beyond it, so the first
+    // reading with the value keeps it.
+    void mergeExtremes(const SeriesBlock& later) {
+        if (later.moments.count == 0) {
+            return;
+        }
+        if (moments.count == 0 || later.minimum.value < minimum.value) {
+            minimum = later.minimum;
+        }
+        if (moments.count == 0 || later.maximum.value > maximum.value) {
+            maximum = later.maximum;
+        }
+    }
+
+    void merge(const SeriesBlock& later) {
+        mergeExtremes(later);
+        moments.merge(later.moments);
+        notFinite += later.notFinite;
+    }
+
+    SeriesStatistics statistics() const {
+        SeriesStatistics out;
+        out.counted = static_cast<std::size_t>(moments.count);
+        out.notFinite = notFinite;
+        if (out.counted > 0) {
+            out.minimum = minimum;
+            out.maximum = maximum;
+            out.mean = static_cast<double>(moments.mean);
+        }
+        if (out.counted > 1) {
+            out.standardDeviation =
+                static_cast<double>(std::sqrt(moments.squares / (moments.count - 1)));
+        }
+        return out;
+    }
+};
+
+// The values of one series over a run, summarised in two passes: the mean first,
+// then the squared differences from it.
+template <typename ValueAt>
+SeriesBlock summariseSeries(std::size_t from, std::size_t to, ValueAt valueAt) {
+    SeriesBlock block;
+    long double sum = 0;
+    std::size_t counted = 0;
+    for (std::size_t position = from; position < to; ++position) {
+        const auto [value, slot] = valueAt(position);
+        if (!std::isfinite(value)) {
+            ++block.notFinite;
+            continue;
+        }
+        if (counted == 0 || value < block.minimum.value) {
+            block.minimum = {value, slot};
+        }
+        if (counted == 0 || value > block.maximum.value) {
+            block.maximum = {value, slot};
+        }
+        sum += value;
+        ++counted;
+    }
+    if (counted == 0) {
+        return block;
+    }
+    const long double mean = sum / static_cast<long double>(counted);
+    long double squares = 0;
+    for (std::size_t position = from; position < to; ++position) {
+        const double value = valueAt(position).first;
+        if (std::isfinite(value)) {
+            const long double difference = value - mean;
+            squares += difference * difference;
+        }
+    }
+    block.moments = {static_cast<long double>(counted), mean, squares};
+    return block;
+}
+
+// The term of the mean kinetic temperature for one reading: exp(-dH / (R T)).
+double kineticTerm(double temperature) {
+    const double kelvin = temperature + ZeroCelsiusInKelvin;
+    return std::exp(-MktActivationEnergy / (GasConstant * kelvin));
+}
+
+}  // namespace
+
+double dewPoint(double temperature, double relativeHumidity) {
+    if (!std::isfinite(temperature) || !std::isfinite(relativeHumidity) ||
+        !(relativeHumidity > 0.0)) {
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+    const double gamma =
+        std::log(relativeHumidity / 100.0) + MagnusA * temperature / (MagnusB + temperature);
+    return MagnusB * gamma / (MagnusA - gamma);
+}
+
+struct StatisticsIndex::Block {
+    std::size_t readings = 0;
+    SeriesBlock temperature;
+    SeriesBlock humidity;
+    SeriesBlock dewPoint;
+    long double kineticSum = 0;
+    std::size_t atOrBelowAbsoluteZero = 0;
+
+    void merge(const Block& later) {
+        readings += later.readings;
+        temperature.merge(later.temperature);
+        humidity.merge(later.humidity);
+        dewPoint.merge(later.dewPoint);
+        kineticSum += later.kineticSum;
+        atOrBelowAbsoluteZero += later.atOrBelowAbsoluteZero;
+    }
+};
+
+StatisticsIndex::StatisticsIndex(const MeasurementStore& store,
+                                 const std::vector<std::int32_t>* chosenSlots)
+    : store_(store),
+      chosenSlots_(chosenSlots),
+      size_(chosenSlots ? chosenSlots->size() : static_cast<std::size_t>(store.RecordCount())) {
+    blocks_.resize(size_ / BlockSize);
+    const std::size_t workers = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
+    const std::size_t share = (blocks_.size() + workers - 1) / workers;
+    auto summariseShare = [this, share](std::size_t worker) {
+        const std::size_t end = std::min(blocks_.size(), (worker + 1) * share);
+        for (std::size_t block = worker * share; block < end; ++block) {
+            blocks_[block] = summarise(block * BlockSize, (block + 1) * BlockSize);
+        }
+    };
+    std::vector<std::thread> threads;
+    for (std::size_t worker = 1; worker < workers && worker * share < blocks_.size(); ++worker) {
+        threads.emplace_back(summariseShare, worker);
+    }
+    summariseShare(0);
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+}
+
+StatisticsIndex::~StatisticsIndex() = default;
+
+std::int32_t StatisticsIndex::slotAt(std::size_t position) const {
+    return chosenSlots_ ? (*chosenSlots_)[position] : static_cast<std::int32_t>(position + 1);
+}
+
+StatisticsIndex::Block StatisticsIndex::summarise(std::size_t from, std::size_t to) const {
+    Block block;
+    block.readings = to - from;
+    block.temperature = summariseSeries(from, to, [this](std::size_t position) {
+        const std::int32_t slot = slotAt(position);
+        return std::pair{store_.Temperature(slot), slot};
+    });
+    block.humidity = summariseSeries(from, to, [this](std::size_t position) {
+        const std::int32_t slot = slotAt(position);
+        return std::pair{store_.Humidity(slot), slot};
+    });
+    block.dewPoint = summariseSeries(from, to, [this](std::size_t position) {
+        const std::int32_t slot = slotAt(position);
+        return std::pair{dewPoint(store_.Temperature(slot), store_.Humidity(slot)), slot};
+    });
+    for (std::size_t position = from; position < to; ++position) {
+        const double temperature = store_.Temperature(slotAt(position));
+        if (!std::isfinite(temperature)) {
+            continue;
+        }
+        if (temperature + ZeroCelsiusInKelvin <= 0.0) {
+            ++block.atOrBelowAbsoluteZero;
+        } else {
+            block.kineticSum += kineticTerm(temperature);
+        }
+    }
+    return block;
+}
+
+ReadingStatistics StatisticsIndex::of(std::size_t first, std::size_t last) const {
+    ReadingStatistics out;
+    if (first > last || last >= size_) {
+        return out;
+    }
+    const std::size_t end = last + 1;
+    Block total;
+    std::size_t position = first;
+    auto take = [&](std::size_t to) {
+        total.merge(summarise(position, to));
+        position = to;
+    };
+    take(std::min(end, (first + BlockSize - 1) / BlockSize * BlockSize));
+    while (position + BlockSize <= end && position / BlockSize < blocks_.size()) {
+        total.merge(blocks_[position / BlockSize]);
+        position += BlockSize;
+    }
+    take(end);
+
+    out.readings = total.readings;
+    out.firstSlot = slotAt(first);
+    out.lastSlot = slotAt(last);
+    out.temperature = total.temperature.statistics();
+    out.humidity = total.humidity.statistics();
+    out.dewPoint = total.dewPoint.statistics();
+    out.dewPoint.standardDeviation = std::numeric_limits<double>::quiet_NaN();
+    if (out.temperature.counted > 0 && total.atOrBelowAbsoluteZero == 0) {
+        const long double meanTerm = total.kineticSum / total.temperature.moments.count;
+        out.meanKineticTemperature =
+            static_cast<double>(MktActivationEnergy / GasConstant / -std::log(meanTerm)) -
+            ZeroCelsiusInKelvin;
+    }
+    return out;
+}
+
+}  // namespace data
