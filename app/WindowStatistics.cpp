@@ -5,6 +5,8 @@
 #include <QSettings>
 #include <array>
 #include <cmath>
+#include <exception>
+#include <thread>
 
 #include "app/LocaleTexts.h"
 #include "app/MainWindow.h"
@@ -52,14 +54,35 @@ TForm1::ShownIndexes& TForm1::shownIndexes() {
         indexes_->chosenSlots = chosenSlots_;
     }
     ShownIndexes& shown = *indexes_;
+    // The two series' excursions are found side by side.
+    std::vector<std::thread> finders;
+    std::exception_ptr failures[2];
     for (int series = 0; series < 2; ++series) {
         if (!limits_[series].any()) {
             shown.excursions[series].reset();
         } else if (!shown.excursions[series] ||
                    !(shown.excursionLimits[series] == limits_[series])) {
-            shown.excursions[series] = std::make_unique<data::ExcursionIndex>(
-                *shown.store, shown.chosenSlots.get(), SeriesOrder[series], limits_[series]);
+            shown.excursions[series].reset();
             shown.excursionLimits[series] = limits_[series];
+            finders.emplace_back([&shown, &failures, series] {
+                try {
+                    shown.excursions[series] = std::make_unique<data::ExcursionIndex>(
+                        *shown.store, shown.chosenSlots.get(), SeriesOrder[series],
+                        shown.excursionLimits[series]);
+                } catch (...) {
+                    failures[series] = std::current_exception();
+                }
+            });
+        }
+    }
+    for (std::thread& finder : finders) {
+        finder.join();
+    }
+    for (int series = 0; series < 2; ++series) {
+        if (failures[series]) {
+            shown.excursions[series].reset();
+            shown.excursionLimits[series] = {};
+            std::rethrow_exception(failures[series]);
         }
     }
     return shown;

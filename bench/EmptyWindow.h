@@ -1,14 +1,26 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QWindow>
 
 #include "app/MainWindow.h"
 
 namespace bench {
 
+// Settings kept between runs (the limits) start empty in a test folder, whatever the
+// user running the benchmarks has set.
+struct NoSettings {
+    NoSettings() {
+        QStandardPaths::setTestModeEnabled(true);
+        QSettings(QStringLiteral("dtsviewer"), QStringLiteral("dtsviewer")).clear();
+    }
+};
+
 // A fresh window of 1280 x 800 with nothing loaded, shown and painted once.
 struct EmptyWindow {
+    NoSettings settings;
     app::LoadedMeasurements measurements;
     app::TForm1 form{measurements};
     EmptyWindow() {

@@ -1,9 +1,12 @@
 // The statistics window following the chart, as a user has it: a 1280 x 800 window
 // that loaded a logger file through loadFile, its statistics window open, brought up
 // to date after each change of the shown range. The block summaries are made when
-// the window is first opened; that time is a counter of its own.
+// the window is first opened; that time is a counter of its own. New limits, and a
+// jump to the next excursion, in the same window.
 #include <benchmark/benchmark.h>
 
+#include <QLabel>
+#include <algorithm>
 #include <chrono>
 #include <string>
 
@@ -38,6 +41,67 @@ void BM_StatisticsOfShownRange(benchmark::State& state, Shape shape) {
     state.counters["first_open_ms"] = firstSeconds * 1e3;
 }
 
+// Limits a third of the way in from each end of a series' range.
+data::Limits middleThird(const double* column, std::int32_t count) {
+    double low = column[1], high = column[1];
+    for (std::int32_t slot = 1; slot <= count; ++slot) {
+        low = std::min(low, column[slot]);
+        high = std::max(high, column[slot]);
+    }
+    const double third = (high - low) / 3.0;
+    return data::Limits{low + third, high - third};
+}
+
+struct WindowWithStatistics {
+    EmptyWindow loaded;
+    data::Limits temperature;
+    data::Limits humidity;
+    WindowWithStatistics(std::int64_t records, Shape shape) {
+        loaded.form.loadFile(QString::fromStdString(loggerFile(records, shape)));
+        loaded.form.repaint();
+        loaded.form.showStatistics();
+        const data::MeasurementStore& store = *loaded.measurements.MeasurementStore;
+        temperature = middleThird(store.TemperatureColumn(), store.RecordCount());
+        humidity = middleThird(store.HumidityColumn(), store.RecordCount());
+    }
+};
+
+// New limits: their lines, the excursions of the whole file found, and the window
+// brought up to date.
+void BM_NewLimits(benchmark::State& state, Shape shape) {
+    WindowWithStatistics w(state.range(0), shape);
+    int step = 0;
+    std::size_t excursions = 0;
+    for (auto _ : state) {
+        // Each time a little apart, so that every time they are new.
+        const double shift = (++step % 2) * 0.01;
+        w.loaded.form.setLimits({*w.temperature.low + shift, *w.temperature.high + shift},
+                                {*w.humidity.low + shift, *w.humidity.high + shift});
+        w.loaded.form.updateStatistics();
+        excursions = static_cast<std::size_t>(
+            w.loaded.form.statisticsWindow->findChild<QLabel*>("TemperatureExcursions")
+                ->text()
+                .remove(',')
+                .toLongLong());
+    }
+    state.counters["excursions_shown"] = static_cast<double>(excursions);
+}
+
+// A jump to the next excursion from a view zoomed in twice, painted.
+void BM_NextExcursion(benchmark::State& state, Shape shape) {
+    WindowWithStatistics w(state.range(0), shape);
+    w.loaded.form.setLimits(w.temperature, w.humidity);
+    w.loaded.form.updateStatistics();
+    w.loaded.form.zoomIn();
+    w.loaded.form.zoomIn();
+    w.loaded.form.repaint();
+    for (auto _ : state) {
+        w.loaded.form.nextExcursion();
+        w.loaded.form.chart->repaint();
+        w.loaded.form.updateStatistics();
+    }
+}
+
 }  // namespace
 
 void registerStatisticsBenchmarks(const Sizes& sizes) {
@@ -46,10 +110,20 @@ void registerStatisticsBenchmarks(const Sizes& sizes) {
             auto* statistics = benchmark::RegisterBenchmark(
                 (std::string("BM_StatisticsOfShownRange/") + shapeName(shape)).c_str(),
                 [shape](benchmark::State& state) { BM_StatisticsOfShownRange(state, shape); });
-            statistics->Arg(records)->Unit(benchmark::kMillisecond);
-            if (sizes.smoke) {
-                statistics->Iterations(1);
+            auto* limits = benchmark::RegisterBenchmark(
+                (std::string("BM_NewLimits/") + shapeName(shape)).c_str(),
+                [shape](benchmark::State& state) { BM_NewLimits(state, shape); });
+            auto* next = benchmark::RegisterBenchmark(
+                (std::string("BM_NextExcursion/") + shapeName(shape)).c_str(),
+                [shape](benchmark::State& state) { BM_NextExcursion(state, shape); });
+            for (auto* registered : {statistics, limits, next}) {
+                registered->Arg(records)->Unit(benchmark::kMillisecond);
+                if (sizes.smoke) {
+                    registered->Iterations(1);
+                }
             }
+            // Each step zooms, untimed, which takes far longer than the statistics.
+            statistics->Iterations(sizes.smoke ? 1 : 40);
         }
     }
 }

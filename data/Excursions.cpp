@@ -33,9 +33,12 @@ ExcursionIndex::ExcursionIndex(const MeasurementStore& store,
       series_(series),
       limits_(limits),
       size_(chosenSlots ? chosenSlots->size() : static_cast<std::size_t>(store.RecordCount())) {
+    const double* column =
+        series == Series::Temperature ? store.TemperatureColumn() : store.HumidityColumn();
     bool open = false;
     for (std::size_t position = 0; position < size_; ++position) {
-        const double value = valueAt(position);
+        const double value =
+            column[chosenSlots ? static_cast<std::size_t>((*chosenSlots)[position]) : position + 1];
         if (!std::isfinite(value)) {
             continue;
         }

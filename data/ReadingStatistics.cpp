@@ -1,6 +1,7 @@
 #include "data/ReadingStatistics.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <thread>
 
@@ -183,22 +184,22 @@ std::int32_t StatisticsIndex::slotAt(std::size_t position) const {
 }
 
 StatisticsIndex::Block StatisticsIndex::summarise(std::size_t from, std::size_t to) const {
+    // The run's values read once, each dew point worked out once; never more than a
+    // block of them.
+    std::array<double, BlockSize> temperatures{};
+    std::array<double, BlockSize> humidities{};
+    std::array<double, BlockSize> dewPoints{};
+    std::array<std::int32_t, BlockSize> slots{};
     Block block;
     block.readings = to - from;
-    block.temperature = summariseSeries(from, to, [this](std::size_t position) {
-        const std::int32_t slot = slotAt(position);
-        return std::pair{store_.Temperature(slot), slot};
-    });
-    block.humidity = summariseSeries(from, to, [this](std::size_t position) {
-        const std::int32_t slot = slotAt(position);
-        return std::pair{store_.Humidity(slot), slot};
-    });
-    block.dewPoint = summariseSeries(from, to, [this](std::size_t position) {
-        const std::int32_t slot = slotAt(position);
-        return std::pair{dewPoint(store_.Temperature(slot), store_.Humidity(slot)), slot};
-    });
-    for (std::size_t position = from; position < to; ++position) {
-        const double temperature = store_.Temperature(slotAt(position));
+    const std::size_t count = to - from;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::int32_t slot = slotAt(from + i);
+        const double temperature = store_.Temperature(slot);
+        slots[i] = slot;
+        temperatures[i] = temperature;
+        humidities[i] = store_.Humidity(slot);
+        dewPoints[i] = dewPoint(temperature, humidities[i]);
         if (!std::isfinite(temperature)) {
             continue;
         }
@@ -208,6 +209,12 @@ StatisticsIndex::Block StatisticsIndex::summarise(std::size_t from, std::size_t 
             block.kineticSum += kineticTerm(temperature);
         }
     }
+    auto of = [&slots](const std::array<double, BlockSize>& values) {
+        return [&values, &slots](std::size_t i) { return std::pair{values[i], slots[i]}; };
+    };
+    block.temperature = summariseSeries(0, count, of(temperatures));
+    block.humidity = summariseSeries(0, count, of(humidities));
+    block.dewPoint = summariseSeries(0, count, of(dewPoints));
     return block;
 }
 
