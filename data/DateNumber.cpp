@@ -70,7 +70,8 @@ TimeOfDay timeOfDayOf(double timeNumber) {
 std::int64_t secondsOfLabel(double dateNumber, double timeNumber) {
     const std::int64_t days = roundedMilliseconds(dateNumber) / MillisecondsPerDay;
     const TimeOfDay time = timeOfDayOf(timeNumber);
-    return days * 86'400 + time.hour * 3600 + time.minute * 60 + time.second;
+    return days * 86'400 + std::int64_t{time.hour} * 3600 + std::int64_t{time.minute} * 60 +
+           time.second;
 }
 
 }  // namespace data
