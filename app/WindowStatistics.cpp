@@ -91,6 +91,10 @@ TForm1::ShownIndexes& TForm1::shownIndexes() {
 void TForm1::showStatistics() {
     if (statisticsWindow == nullptr) {
         statisticsWindow = new StatisticsWindow(this);
+        // The commands that follow excursions, or change what is counted, work from
+        // the statistics window too, where a user watches their effect.
+        statisticsWindow->addActions(
+            {nextExcursionAction, previousExcursionAction, limitsAction, reloadAction});
         statisticsTimer_.setSingleShot(true);
         statisticsTimer_.setInterval(0);
     }

@@ -239,11 +239,13 @@ private slots:
         QVERIFY(w.form.statisticsWindow && w.form.statisticsWindow->isVisible());
         QCOMPARE(w.form.statisticsWindow->noticeLabel->text(),
                  QString("No excursion after this one."));
-        w.form.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w.form));
-        w.press(Qt::Key_Left, Qt::ControlModifier);
+        // The statistics window, active now, takes the keys too.
+        QVERIFY(QTest::qWaitForWindowActive(w.form.statisticsWindow));
+        QTest::keyClick(w.form.statisticsWindow->windowHandle(), Qt::Key_Left, Qt::ControlModifier);
         QCOMPARE((w.shown().minimum + w.shown().maximum) / 2, 40.0);
         QCOMPARE(w.form.statisticsWindow->noticeLabel->text(), QString());
+        w.form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w.form));
 
         // The selector's text field owns the keys: they move its cursor.
         w.form.groupSelector->setText(QStringLiteral("001 002"));
