@@ -223,6 +223,8 @@ private:
     // The shown sequence's block summaries and excursions, made when first asked for.
     struct ShownIndexes;
     ShownIndexes& shownIndexes();
+    // Whether the indexes are of the store and group the chart shows now.
+    bool indexesShowNow() const;
     void moveToExcursion(bool forward);
     void loadLimits();
     std::shared_ptr<ShownIndexes> indexes_;  // shared: complete only where it is made

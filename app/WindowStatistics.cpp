@@ -45,9 +45,13 @@ struct TForm1::ShownIndexes {
 
 TForm1::~TForm1() = default;
 
+bool TForm1::indexesShowNow() const {
+    return indexes_ && indexes_->store == measurements_.MeasurementStore &&
+           indexes_->chosenSlots == chosenSlots_;
+}
+
 TForm1::ShownIndexes& TForm1::shownIndexes() {
-    if (!indexes_ || indexes_->store != measurements_.MeasurementStore ||
-        indexes_->chosenSlots != chosenSlots_) {
+    if (!indexesShowNow()) {
         indexes_.reset();  // its store may go with it
         indexes_ = std::make_shared<ShownIndexes>();
         indexes_->store = measurements_.MeasurementStore;
@@ -107,8 +111,7 @@ void TForm1::showStatistics() {
 void TForm1::scheduleStatistics() {
     // Summaries of a store or a group no longer shown are let go at once, with the
     // store they keep alive.
-    if (indexes_ && (indexes_->store != measurements_.MeasurementStore ||
-                     indexes_->chosenSlots != chosenSlots_)) {
+    if (indexes_ && !indexesShowNow()) {
         indexes_.reset();
     }
     if (statisticsWindow != nullptr && statisticsWindow->isVisible()) {

@@ -88,7 +88,7 @@ char* writeCsvNumber(char* out, double value) {
     return std::to_chars(out, out + NumberRoom, value).ptr;
 }
 
-char* CsvLineWriter::writeDate(char* out, double dateNumber) {
+char* CsvDateTimeWriter::writeDate(char* out, double dateNumber) {
     // Compared as values: a date that is not a number never repeats and is worked out
     // (and refused) again.
     if (dateLength_ == 0 || !(dateNumber == dateNumber_)) {
@@ -106,14 +106,14 @@ char* CsvLineWriter::writeDate(char* out, double dateNumber) {
     return out + dateLength_;
 }
 
-char* CsvLineWriter::writeDateTime(char* out, double dateNumber, double timeNumber) {
+char* CsvDateTimeWriter::write(char* out, double dateNumber, double timeNumber) {
     return writeTime(writeDate(out, dateNumber), timeNumber);
 }
 
 char* CsvLineWriter::writeLine(char* out, std::int32_t slot) {
     out = writeInteger(out, slot);
     *out++ = ',';
-    out = writeDateTime(out, store_.Date(slot), store_.Time(slot));
+    out = dateTime_.write(out, store_.Date(slot), store_.Time(slot));
     *out++ = ',';
     out = writeCsvNumber(out, store_.Temperature(slot));
     *out++ = ',';

@@ -21,6 +21,23 @@ inline constexpr std::size_t CsvLineRoom = 128;
 // `out` must have room for 32 characters.
 char* writeCsvNumber(char* out, double value);
 
+// "YYYY-MM-DD HH:MM:SS" of a date number and a time number, the date part kept for
+// the next call, which mostly has the same day.
+class CsvDateTimeWriter {
+public:
+    // Returns the end of what was written. Throws ConversionError when either
+    // number cannot be converted.
+    char* write(char* out, double dateNumber, double timeNumber);
+
+private:
+    char* writeDate(char* out, double dateNumber);
+
+    // The last date part, "YYYY-MM-DD ", and the number it was made from.
+    char dateText_[24] = {};
+    std::size_t dateLength_ = 0;
+    double dateNumber_ = 0.0;
+};
+
 class CsvLineWriter {
 public:
     explicit CsvLineWriter(const MeasurementStore& store) : store_(store) {}
@@ -30,17 +47,9 @@ public:
     // record's date or time cannot be converted.
     char* writeLine(char* out, std::int32_t slot);
 
-    // "YYYY-MM-DD HH:MM:SS" of a date number and a time number.
-    char* writeDateTime(char* out, double dateNumber, double timeNumber);
-
 private:
-    char* writeDate(char* out, double dateNumber);
-
     const MeasurementStore& store_;
-    // The date part of the last line, "YYYY-MM-DD ", and the number it was made from.
-    char dateText_[24] = {};
-    std::size_t dateLength_ = 0;
-    double dateNumber_ = 0.0;
+    CsvDateTimeWriter dateTime_;
 };
 
 }  // namespace data

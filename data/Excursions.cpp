@@ -30,15 +30,12 @@ ExcursionIndex::ExcursionIndex(const MeasurementStore& store,
                                const Limits& limits)
     : store_(store),
       chosenSlots_(chosenSlots),
-      series_(series),
+      column_(series == Series::Temperature ? store.TemperatureColumn() : store.HumidityColumn()),
       limits_(limits),
       size_(chosenSlots ? chosenSlots->size() : static_cast<std::size_t>(store.RecordCount())) {
-    const double* column =
-        series == Series::Temperature ? store.TemperatureColumn() : store.HumidityColumn();
     bool open = false;
     for (std::size_t position = 0; position < size_; ++position) {
-        const double value =
-            column[chosenSlots ? static_cast<std::size_t>((*chosenSlots)[position]) : position + 1];
+        const double value = valueAt(position);
         if (!std::isfinite(value)) {
             continue;
         }
@@ -81,8 +78,7 @@ std::int32_t ExcursionIndex::slotAt(std::size_t position) const {
 }
 
 double ExcursionIndex::valueAt(std::size_t position) const {
-    const std::int32_t slot = slotAt(position);
-    return series_ == Series::Temperature ? store_.Temperature(slot) : store_.Humidity(slot);
+    return column_[static_cast<std::size_t>(slotAt(position))];
 }
 
 std::int64_t ExcursionIndex::secondsAt(std::size_t position) const {

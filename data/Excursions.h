@@ -77,7 +77,7 @@ private:
 
     const MeasurementStore& store_;
     const std::vector<std::int32_t>* chosenSlots_;
-    Series series_;
+    const double* column_;  // the series' column, indexed by slot
     Limits limits_;
     std::size_t size_;
     std::vector<Run> runs_;

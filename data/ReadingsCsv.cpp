@@ -15,15 +15,8 @@ void appendCsvNumber(std::string& out, double value) {
 
 void appendCsvDateTime(std::string& out, double dateNumber, double timeNumber) {
     char text[CsvLineRoom];
-    MeasurementStore none;
-    CsvLineWriter writer(none);
-    out.append(text, writer.writeDateTime(text, dateNumber, timeNumber));
-}
-
-void appendReadingLine(std::string& out, const MeasurementStore& store, std::int32_t slot) {
-    char text[CsvLineRoom];
-    CsvLineWriter writer(store);
-    out.append(text, writer.writeLine(text, slot));
+    CsvDateTimeWriter writer;
+    out.append(text, writer.write(text, dateNumber, timeNumber));
 }
 
 bool writeReadingsCsv(const ShownReadings& readings,

@@ -41,9 +41,6 @@ void appendCsvNumber(std::string& out, double value);
 // ConversionError when either cannot be converted.
 void appendCsvDateTime(std::string& out, double dateNumber, double timeNumber);
 
-// One record's line, ending in CR LF.
-void appendReadingLine(std::string& out, const MeasurementStore& store, std::int32_t slot);
-
 // Called with the number of lines written so far; returns false to stop.
 using WriteProgress = std::function<bool(std::size_t linesWritten)>;
 

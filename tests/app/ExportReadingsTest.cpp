@@ -152,14 +152,7 @@ private slots:
         QFETCH(int, pointsPerPage);
         QFETCH(QList<int>, shown);
         ExportWindow w;
-        if (!group.isEmpty()) {
-            w.form.groupSelector->setText(group);
-            w.form.filterGroup();
-        }
-        for (int i = 0; i < zoomIns; ++i) {
-            w.form.zoomIn();
-        }
-        w.form.chart->setMaxPointsPerPage(pointsPerPage);
+        w.showView(group, zoomIns, pointsPerPage);
         if (shown.isEmpty() && group.isEmpty()) {
             for (int slot = 1; slot <= w.store().RecordCount(); ++slot) {
                 shown << slot;

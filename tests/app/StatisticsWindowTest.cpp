@@ -144,14 +144,7 @@ private slots:
         QVERIFY(w.window() && w.window()->isVisible());
         QVERIFY(w.window()->isWindow());
         QVERIFY(QApplication::activeModalWidget() == nullptr);
-        if (!group.isEmpty()) {
-            w.form.groupSelector->setText(group);
-            w.form.filterGroup();
-        }
-        for (int i = 0; i < zoomIns; ++i) {
-            w.form.zoomIn();
-        }
-        w.form.chart->setMaxPointsPerPage(pointsPerPage);
+        w.showView(group, zoomIns, pointsPerPage);
         expectShown(w, shown);
     }
 

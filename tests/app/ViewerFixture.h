@@ -43,6 +43,17 @@ struct ViewerWindow {
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
         QTest::keyClick(form.windowHandle(), key, modifiers);
     }
+    // Chooses a group (none when empty), zooms in and pages, as a user would.
+    void showView(const QString& group, int zoomIns, int pointsPerPage) {
+        if (!group.isEmpty()) {
+            form.groupSelector->setText(group);
+            form.filterGroup();
+        }
+        for (int i = 0; i < zoomIns; ++i) {
+            form.zoomIn();
+        }
+        form.chart->setMaxPointsPerPage(pointsPerPage);
+    }
     void type(const QString& text) {
         for (QChar c : text) {
             QTest::keyClick(form.windowHandle(), c.toLatin1());
