@@ -28,7 +28,8 @@ fi
 
 missing=()
 for package in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+  # Taken whole first: under pipefail, grep -q stopping early could fail the pipe.
+  if [[ "$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null)" != *'install ok installed'* ]]; then
     missing+=("$package")
   fi
 done

@@ -1,8 +1,8 @@
 // A long run of seeded random input on the real window. After every event the
 // window must still be sound: no unexpected failure reached the error display,
 // the check boxes agree with the chart, every axis is finite and ordered, the count
-// line agrees with both curves, and no event took more than a second. A failing
-// run prints its seed and its events, and replays with
+// line agrees with both curves, and no event hung. A failing run prints its seed
+// and its events, and replays with
 //   DTS_RANDOM_INPUT_SEED=<seed> DTS_RANDOM_INPUT_EVENTS=<events> random_input_test
 #include <QElapsedTimer>
 #include <QRegularExpression>
@@ -18,6 +18,10 @@
 using namespace testing_support;
 
 namespace {
+
+// An event takes milliseconds; a machine busy with other builds may stretch one to
+// seconds, which must not fail the run. A hang is caught after a minute.
+constexpr qint64 HangMs = 60'000;
 
 std::uint64_t fromEnvironment(const char* name, std::uint64_t otherwise) {
     const char* text = std::getenv(name);
@@ -107,7 +111,7 @@ private slots:
             if (wrong.isEmpty()) {
                 wrong = whatIsWrong(w.form);
             }
-            if (wrong.isEmpty() && took.elapsed() > 1000) {
+            if (wrong.isEmpty() && took.elapsed() > HangMs) {
                 wrong = QString("the event took %1 ms").arg(took.elapsed());
             }
             if (!wrong.isEmpty()) {

@@ -12,6 +12,11 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 id=io.github.dtsviewer.DtsViewer
 fail() { echo "FAIL: $*" >&2; exit 1; }
+# Whether a text holds a pattern. A command's output is taken whole before grep
+# reads it: `command | grep -q` under pipefail fails whenever grep stops reading at
+# its match before the command has written everything (SIGPIPE), which a busy
+# machine makes likely.
+holds() { grep -q -- "$2" <<< "$1"; }
 
 expected=(
   usr/bin/dtsviewer
@@ -33,9 +38,9 @@ root="$scratch/root"
 for file in "${expected[@]}"; do
   [ -f "$root/$file" ] || fail "install lacks $file"
 done
-"$root/usr/bin/dtsviewer" --version | grep -q '^dtsviewer ' || fail "the installed program does not run"
+holds "$("$root/usr/bin/dtsviewer" --version)" '^dtsviewer ' || fail "the installed program does not run"
 for size in 16 22 24 32 48 64 128 256; do
-  file "$root/usr/share/icons/hicolor/${size}x${size}/apps/$id.png" | grep -q "$size x $size" ||
+  holds "$(file "$root/usr/share/icons/hicolor/${size}x${size}/apps/$id.png")" "$size x $size" ||
     fail "the ${size}-pixel icon is not ${size} x ${size}"
 done
 
@@ -74,12 +79,12 @@ done
 # The Debian package holds the same files.
 (cd "$build" && cpack -G DEB -B "$scratch/package" > /dev/null)
 deb=$(ls "$scratch"/package/dtsviewer_*.deb)
-dpkg-deb --field "$deb" Package Version Depends | grep -q 'Package: dtsviewer' || fail "package fields"
+holds "$(dpkg-deb --field "$deb" Package Version Depends)" 'Package: dtsviewer' || fail "package fields"
 listing=$(dpkg-deb --contents "$deb" | awk '{print $6}' | sed 's|^\./||')
 for file in "${expected[@]}"; do
   grep -qx "$file" <<< "$listing" || fail "the package lacks $file"
 done
-man -l "$root/usr/share/man/man1/dtsviewer.1.gz" 2> "$scratch/man.log" | grep -q -- '--version' ||
+holds "$(man -l "$root/usr/share/man/man1/dtsviewer.1.gz" 2> "$scratch/man.log")" '--version' ||
   fail "the manual page does not read: $(cat "$scratch/man.log")"
 grep -q 'GPL-3.0-or-later' "$root/usr/share/metainfo/$id.metainfo.xml" || fail "no project licence"
 lintian --fail-on error,warning --tag-display-limit 0 "$deb" 2> "$scratch/lintian.log" ||
