@@ -1,8 +1,10 @@
 #include "data/CsvLineWriter.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <string_view>
 
 #include "data/DateNumber.h"
 
@@ -79,8 +81,12 @@ char* writeTime(char* out, double timeNumber) {
 }  // namespace
 
 char* writeCsvNumber(char* out, double value) {
-    if (!std::isfinite(value)) {
+    if (std::isnan(value)) {
         return out;
+    }
+    if (std::isinf(value)) {
+        const std::string_view text = value > 0 ? std::string_view("inf") : std::string_view("-inf");
+        return std::copy(text.begin(), text.end(), out);
     }
     if (char* end = writeHundredths(out, value)) {
         return end;

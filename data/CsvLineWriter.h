@@ -17,7 +17,8 @@ namespace data {
 inline constexpr std::size_t CsvLineRoom = 128;
 
 // The shortest text that reads back to `value`, with a dot, as std::to_chars writes
-// it; nothing for a value that is not finite. Returns the end of what was written;
+// it; "inf" and "-inf" for the infinities (which pandas reads back as such), nothing
+// for a value that is not a number. Returns the end of what was written;
 // `out` must have room for 32 characters.
 char* writeCsvNumber(char* out, double value);
 

@@ -2,7 +2,8 @@
 // The readings as comma-separated values (RFC 4180, UTF-8): one header line, then
 // one line per record with its number in the file, its date and time, temperature,
 // humidity and group. Numbers are written with a dot in the shortest text that reads
-// back to the same double; a value that is not finite is an empty field.
+// back to the same double; an infinity as "inf" or "-inf", and a value that is not a
+// number as an empty field.
 
 #include <cstddef>
 #include <cstdint>
@@ -32,8 +33,8 @@ struct ShownReadings {
     }
 };
 
-// The shortest text that reads back to the same double, with a dot; empty for a
-// value that is not finite.
+// The shortest text that reads back to the same double, with a dot; "inf" and "-inf"
+// for the infinities, empty for a value that is not a number.
 void appendCsvNumber(std::string& out, double value);
 
 // "YYYY-MM-DD HH:MM:SS" of a date number and a time number, the same date and time

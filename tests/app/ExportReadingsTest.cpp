@@ -93,11 +93,14 @@ QString expectedTimestamp(const data::MeasurementStore& store, std::int32_t slot
     return label.mid(6, 4) + '-' + label.mid(3, 2) + '-' + label.mid(0, 2) + ' ' + label.mid(12, 8);
 }
 
-// The value pandas printed is the stored one, bit for bit; an empty field reads as
-// NaN, which stands for any value that is not finite.
+// The value pandas printed is the stored one, bit for bit: infinities with their
+// sign, and NaN for a value that is not a number (an empty field).
 bool sameValue(const QString& printed, double stored) {
-    if (!std::isfinite(stored)) {
+    if (std::isnan(stored)) {
         return printed == QLatin1String("nan");
+    }
+    if (std::isinf(stored)) {
+        return printed == (stored > 0 ? QLatin1String("inf") : QLatin1String("-inf"));
     }
     const double read = printed.toDouble();
     return std::memcmp(&read, &stored, sizeof read) == 0;

@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "data/DateNumber.h"
+#include "data/CsvLineWriter.h"
 #include "data/DtsFixtures.h"
 
 namespace {
@@ -48,8 +49,8 @@ TEST(ReadingsCsvTest, NumbersAreTheShortestTextThatReadsBackWithADot) {
         {2.2250738585072009e-308, "2.225073858507201e-308"},
         {1.0 / 3.0, "0.3333333333333333"},
         {std::nan(""), ""},
-        {Inf, ""},
-        {-Inf, ""},
+        {Inf, "inf"},
+        {-Inf, "-inf"},
     };
     for (const Case& c : cases) {
         const std::string text = numberText(c.value);
@@ -82,6 +83,28 @@ TEST(ReadingsCsvTest, DateAndTimeAreThoseOfThePointLabels) {
     }
 }
 
+// One writer keeps the last date's text for the next line; each date of a sequence
+// is written as a writer of its own writes it. Dates before day zero keep their
+// whole days toward zero: -1.0 and -0.5 are two days.
+TEST(ReadingsCsvTest, AKeptDateIsOnlyReusedForTheSameDate) {
+    const double sequences[][4] = {
+        {-1.0, -0.5, -1.0, -1.5},
+        {38086.0, 38086.25, 38087.0, 38086.0},
+        {0.0, -0.0, 0.5, -0.75},
+        {2.0, 2.999999, 3.0, 2.0},
+    };
+    for (const auto& dates : sequences) {
+        data::CsvDateTimeWriter kept;
+        for (const double date : dates) {
+            char text[data::CsvLineRoom];
+            const std::string reused(text, kept.write(text, date, 0.5));
+            std::string fresh;
+            data::appendCsvDateTime(fresh, date, 0.5);
+            EXPECT_EQ(reused, fresh) << date;
+        }
+    }
+}
+
 TEST(ReadingsCsvTest, WritesTheHeaderAndTheChosenRunInFileOrder) {
     const data::MeasurementStore store = storeOf({
         reading(20.5, 40.0, 1, 38086, 0.5),
@@ -100,11 +123,11 @@ TEST(ReadingsCsvTest, WritesTheHeaderAndTheChosenRunInFileOrder) {
     const Case cases[] = {
         {"all", nullptr, 0, 3,
          "1,2004-04-09 12:00:00,20.5,40,1\r\n2,2004-04-09 18:00:00,-1.25,41,2\r\n"
-         "3,2004-04-10 00:00:00,,42,255\r\n4,2004-04-10 12:00:00,22,,2\r\n"},
+         "3,2004-04-10 00:00:00,,42,255\r\n4,2004-04-10 12:00:00,22,inf,2\r\n"},
         {"a run", nullptr, 1, 2,
          "2,2004-04-09 18:00:00,-1.25,41,2\r\n3,2004-04-10 00:00:00,,42,255\r\n"},
         {"chosen slots", &groupTwo, 0, 1,
-         "2,2004-04-09 18:00:00,-1.25,41,2\r\n4,2004-04-10 12:00:00,22,,2\r\n"},
+         "2,2004-04-09 18:00:00,-1.25,41,2\r\n4,2004-04-10 12:00:00,22,inf,2\r\n"},
         {"nothing", nullptr, 1, 0, ""},
     };
     for (const Case& c : cases) {
