@@ -1,8 +1,7 @@
 #include "app/CurvePoints.h"
 
-#include <future>
-
 #include "data/PointLabel.h"
+#include "data/SideBySide.h"
 
 namespace app {
 namespace {
@@ -23,18 +22,19 @@ chart::LabelSource labelsOf(const SharedStore& store, const std::string& timeSep
 }
 
 // Both curves over the same values of the store: the owner keeps the store, and
-// the chosen slots when there are any, for as long as a curve shows them. The
-// humidity's summary is made on a thread of its own while the temperature's is
-// made here.
+// the chosen slots when there are any, for as long as a curve shows them. The two
+// summaries are made side by side.
 CurvePoints pointsOver(const std::shared_ptr<const void>& owner, chart::ValueView temperatures,
                        chart::ValueView humidities, const chart::LabelSource& labels) {
-    auto humiditySummary = std::async(
-        std::launch::async, [humidities] { return chart::SeriesSummary::of(humidities); });
-    auto temperatureSummary = chart::SeriesSummary::of(temperatures);
+    const chart::ValueView* values[] = {&temperatures, &humidities};
+    std::shared_ptr<const chart::SeriesSummary> summaries[2];
+    data::runSideBySide(2, 2, [&](std::size_t series) {
+        summaries[series] = chart::SeriesSummary::of(*values[series]);
+    });
     return CurvePoints{chart::SeriesPoints{owner, temperatures, chart::ColourRuns(TemperatureRed),
-                                           labels, temperatureSummary},
+                                           labels, summaries[0]},
                        chart::SeriesPoints{owner, humidities, chart::ColourRuns(HumidityGreen),
-                                           labels, humiditySummary.get()}};
+                                           labels, summaries[1]}};
 }
 
 }  // namespace

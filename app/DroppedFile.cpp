@@ -1,7 +1,13 @@
 #include "app/DroppedFile.h"
 
 #include <QByteArray>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QWidget>
 #include <stdexcept>
+
+#include "app/ErrorDisplay.h"
 
 namespace app {
 
@@ -15,6 +21,27 @@ std::string droppedFilePath(const QList<QUrl>& urls) {
     // The encoded path keeps the bytes of a name that is not UTF-8 as %XX escapes.
     const QByteArray encoded = urls.front().path(QUrl::FullyEncoded).toLatin1();
     return QByteArray::fromPercentEncoding(encoded).toStdString();
+}
+
+FileDropTarget::FileDropTarget(QWidget* widget, std::function<void(const std::string&)> open)
+    : QObject(widget), open_(std::move(open)) {
+    widget->setAcceptDrops(true);
+    widget->installEventFilter(this);
+}
+
+bool FileDropTarget::eventFilter(QObject*, QEvent* event) {
+    if (event->type() == QEvent::DragEnter) {
+        static_cast<QDragEnterEvent*>(event)->acceptProposedAction();
+        return true;
+    }
+    if (event->type() == QEvent::Drop) {
+        auto* drop = static_cast<QDropEvent*>(event);
+        drop->acceptProposedAction();
+        const QList<QUrl> urls = drop->mimeData()->urls();
+        runGuarded([&] { open_(droppedFilePath(urls)); });
+        return true;
+    }
+    return false;
 }
 
 }  // namespace app

@@ -27,10 +27,38 @@ QString applicationTitle(const QString& programFilePath) {
     return name;
 }
 
+QString textForDisplay(const QString& text, int longestWord, int longest) {
+    auto cut = [](const QString& whole, int most) {
+        if (whole.size() <= most) {
+            return whole;
+        }
+        const int head = (most - 1) / 2;
+        return whole.left(head) + QChar(0x2026) + whole.right(most - 1 - head);
+    };
+    QString shortened;
+    qsizetype wordStart = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i == text.size() || text[i].isSpace()) {
+            shortened += cut(text.mid(wordStart, i - wordStart), longestWord);
+            if (i < text.size()) {
+                shortened += text[i];
+            }
+            wordStart = i + 1;
+        }
+    }
+    return cut(shortened, longest);
+}
+
 void showErrorMessage(const QString& message) {
+    const QString whole = withClosingPeriod(message);
+    const QString shown = textForDisplay(whole);
     QMessageBox box(QMessageBox::Critical,
-                    applicationTitle(QCoreApplication::applicationFilePath()),
-                    withClosingPeriod(message), QMessageBox::Ok);
+                    applicationTitle(QCoreApplication::applicationFilePath()), shown,
+                    QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    if (shown != whole) {
+        box.setDetailedText(whole);
+    }
     box.setObjectName(QStringLiteral("ErrorDisplay"));
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();

@@ -20,8 +20,15 @@ QString withClosingPeriod(const QString& message);
 // character kept and the rest in lower case: VIEWER.EXE gives Viewer.
 QString applicationTitle(const QString& programFilePath);
 
+// A text as a message or a dialog shows it: as plain text, never as markup, with
+// each word longer than `longestWord` characters (a long path) and the whole beyond
+// `longest` cut in the middle at an ellipsis, so that no box grows wider than the
+// screen.
+QString textForDisplay(const QString& text, int longestWord = 60, int longest = 800);
+
 // Shows a failure's message in a modal message box captioned with the application
-// title, with the critical icon and one OK button.
+// title, with the critical icon and one OK button: as plain text, and shortened for
+// display with the whole message under "Show Details..." where it had to be.
 void showErrorMessage(const QString& message);
 
 // The one place a failure that leaves a handler ends up: drops a SilentAbort,
@@ -37,6 +44,12 @@ void runGuarded(Handler&& handler) noexcept {
     } catch (...) {
         displayCurrentException();
     }
+}
+
+// A member handler of an object, to be bound to an event, entered through runGuarded.
+template <typename Object>
+auto guarded(Object* object, void (Object::*handler)()) {
+    return [object, handler] { runGuarded([&] { (object->*handler)(); }); };
 }
 
 }  // namespace app

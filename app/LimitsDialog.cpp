@@ -5,27 +5,38 @@
 #include <QLocale>
 #include <QVBoxLayout>
 #include <cmath>
+#include <tuple>
+
+#include "app/ErrorDisplay.h"
+#include "app/SeriesTexts.h"
 
 namespace app {
 namespace {
 
-// An entry read in the user's number format: none when empty, a problem's text when
-// it is not a finite number.
-std::optional<double> readLimit(const QLineEdit* edit, QString& problem) {
+// The first entry refused, and why.
+struct Refusal {
+    QLineEdit* edit = nullptr;
+    QString problem;
+};
+
+// An entry read in the user's number format: none when empty, a refusal when it is
+// not a finite number.
+std::optional<double> readLimit(QLineEdit* edit, Refusal& refusal) {
     const QString text = edit->text().trimmed();
     if (text.isEmpty()) {
         return std::nullopt;
     }
     bool ok = false;
     const double value = QLocale().toDouble(text, &ok);
-    if ((!ok || !std::isfinite(value)) && problem.isEmpty()) {
-        problem =
-            QStringLiteral("%1: \u201c%2\u201d is not a number.").arg(edit->accessibleName(), text);
+    if (ok && std::isfinite(value)) {
+        return value;
     }
-    if (!ok || !std::isfinite(value)) {
-        return std::nullopt;
+    if (refusal.edit == nullptr) {
+        // A long entry is shown cut short, so that the dialog keeps its width.
+        refusal = {edit, QStringLiteral("%1: \u201c%2\u201d is not a number.")
+                             .arg(edit->accessibleName(), textForDisplay(text, 24, 24))};
     }
-    return value;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -40,14 +51,18 @@ LimitsDialog::LimitsDialog(QWidget* parent) : QDialog(parent) {
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
     layout->addLayout(form);
-    temperatureLowEdit = addField(QStringLiteral("TemperatureLowEdit"),
-                                  QStringLiteral("Temperature low limit (\u00b0C)"));
-    temperatureHighEdit = addField(QStringLiteral("TemperatureHighEdit"),
-                                   QStringLiteral("Temperature high limit (\u00b0C)"));
+    auto name = [](data::Series series, const char* end) {
+        return QStringLiteral("%1 %2 limit (%3)")
+            .arg(seriesName(series), QLatin1String(end), seriesUnit(series));
+    };
+    temperatureLowEdit =
+        addField(QStringLiteral("TemperatureLowEdit"), name(data::Series::Temperature, "low"));
+    temperatureHighEdit =
+        addField(QStringLiteral("TemperatureHighEdit"), name(data::Series::Temperature, "high"));
     humidityLowEdit =
-        addField(QStringLiteral("HumidityLowEdit"), QStringLiteral("Humidity low limit (%RH)"));
+        addField(QStringLiteral("HumidityLowEdit"), name(data::Series::Humidity, "low"));
     humidityHighEdit =
-        addField(QStringLiteral("HumidityHighEdit"), QStringLiteral("Humidity high limit (%RH)"));
+        addField(QStringLiteral("HumidityHighEdit"), name(data::Series::Humidity, "high"));
     for (QLineEdit* edit :
          {temperatureLowEdit, temperatureHighEdit, humidityLowEdit, humidityHighEdit}) {
         form->addRow(edit->accessibleName() + QLatin1Char(':'), edit);
@@ -58,6 +73,7 @@ LimitsDialog::LimitsDialog(QWidget* parent) : QDialog(parent) {
     problemLabel->setObjectName(QStringLiteral("LimitsProblem"));
     problemLabel->setAccessibleName(QStringLiteral("Problem"));
     problemLabel->setStyleSheet(QStringLiteral("color: #b00000"));
+    problemLabel->setTextFormat(Qt::PlainText);
     problemLabel->setWordWrap(true);
     layout->addWidget(problemLabel);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -85,19 +101,26 @@ void LimitsDialog::setLimits(const data::Limits& temperature, const data::Limits
 }
 
 void LimitsDialog::accept() {
-    QString problem;
-    const data::Limits temperature{readLimit(temperatureLowEdit, problem),
-                                   readLimit(temperatureHighEdit, problem)};
-    const data::Limits humidity{readLimit(humidityLowEdit, problem),
-                                readLimit(humidityHighEdit, problem)};
-    for (const auto& [limits, series] : {std::pair{&temperature, QStringLiteral("Temperature")},
-                                         std::pair{&humidity, QStringLiteral("Humidity")}}) {
-        if (problem.isEmpty() && limits->low && limits->high && *limits->low > *limits->high) {
-            problem = QStringLiteral("%1: the low limit is above the high limit.").arg(series);
+    Refusal refusal;
+    const data::Limits temperature{readLimit(temperatureLowEdit, refusal),
+                                   readLimit(temperatureHighEdit, refusal)};
+    const data::Limits humidity{readLimit(humidityLowEdit, refusal),
+                                readLimit(humidityHighEdit, refusal)};
+    const std::tuple<const data::Limits*, data::Series, QLineEdit*> pairs[] = {
+        {&temperature, data::Series::Temperature, temperatureLowEdit},
+        {&humidity, data::Series::Humidity, humidityLowEdit}};
+    for (const auto& [limits, series, lowEdit] : pairs) {
+        if (refusal.edit == nullptr && limits->low && limits->high &&
+            *limits->low > *limits->high) {
+            refusal = {lowEdit, QStringLiteral("%1: the low limit is above the high limit.")
+                                    .arg(seriesName(series))};
         }
     }
-    if (!problem.isEmpty()) {
-        problemLabel->setText(problem);
+    if (refusal.edit != nullptr) {
+        // The entry refused is the one to retype.
+        problemLabel->setText(refusal.problem);
+        refusal.edit->setFocus();
+        refusal.edit->selectAll();
         return;
     }
     temperature_ = temperature;

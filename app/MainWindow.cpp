@@ -1,27 +1,22 @@
 #include "app/MainWindow.h"
 
 #include <QCoreApplication>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QMimeData>
 
-#include "app/CurvePoints.h"
 #include "app/DroppedFile.h"
 #include "app/ErrorDisplay.h"
 #include "app/GaugeShownDuringPass.h"
 #include "app/LocaleTexts.h"
+#include "app/ReadingNotes.h"
 #include "app/SummaryTexts.h"
 #include "data/CommaText.h"
 #include "data/DtsFileSource.h"
-#include "data/DtsLoader.h"
 #include "data/FileName.h"
 #include "data/GroupFilter.h"
 #include "data/GroupText.h"
 #include "data/MemoryBudget.h"
-#include "ui/chart/ChartReader.h"
 
 namespace app {
 namespace {
@@ -31,47 +26,52 @@ constexpr int PointsPerPageStep = 10;
 
 }  // namespace
 
-TForm1::TForm1(LoadedMeasurements& measurements, QWidget* parent)
-    : QWidget(parent), measurements_(measurements) {
+TForm1::TForm1(LoadedMeasurements& measurements, QWidget* parent) : QWidget(parent) {
+    document = new ViewerDocument(measurements, this);
     createComponents();
     createCommands();
     bindEvents();
+    document->readKeptLimits();
 }
 
-template <typename Handler>
-auto TForm1::guarded(Handler handler) {
-    return [this, handler] { runGuarded([&] { (this->*handler)(); }); };
-}
+TForm1::~TForm1() = default;
 
 void TForm1::bindEvents() {
-    connect(loadButton, &QPushButton::clicked, this, guarded(&TForm1::load));
-    connect(printButton, &QPushButton::clicked, this, guarded(&TForm1::print));
-    connect(zoomOutButton, &QPushButton::clicked, this, guarded(&TForm1::zoomOut));
-    connect(zoomInButton, &QPushButton::clicked, this, guarded(&TForm1::zoomIn));
-    connect(undoZoomButton, &QPushButton::clicked, this, guarded(&TForm1::undoZoom));
-    connect(view3DBox, &QCheckBox::clicked, this, guarded(&TForm1::switch3D));
-    connect(marksBox, &QCheckBox::clicked, this, guarded(&TForm1::switchMarks));
+    connect(loadButton, &QPushButton::clicked, this, guarded(this, &TForm1::load));
+    connect(printButton, &QPushButton::clicked, this, guarded(this, &TForm1::print));
+    connect(zoomOutButton, &QPushButton::clicked, this, guarded(this, &TForm1::zoomOut));
+    connect(zoomInButton, &QPushButton::clicked, this, guarded(this, &TForm1::zoomIn));
+    connect(undoZoomButton, &QPushButton::clicked, this, guarded(this, &TForm1::undoZoom));
+    connect(view3DBox, &QCheckBox::clicked, this, guarded(this, &TForm1::switch3D));
+    connect(marksBox, &QCheckBox::clicked, this, guarded(this, &TForm1::switchMarks));
     connect(groupSelector, &controls::PickListEdit::textChangedByUser, this,
-            guarded(&TForm1::filterGroup));
+            guarded(this, &TForm1::filterGroup));
     connect(openDialog, &controls::OpenFileDialog::typeChanged, this,
-            guarded(&TForm1::fileTypeChanged));
+            guarded(this, &TForm1::fileTypeChanged));
     connect(chart, &chart::ChartWidget::menuRequested, this,
             [this](QPoint at) { runGuarded([&] { openContextMenu(at); }); });
-    connect(copyChartAction, &QAction::triggered, this, guarded(&TForm1::copyChart));
-    connect(saveChartAction, &QAction::triggered, this, guarded(&TForm1::saveChart));
-    connect(exportReadingsAction, &QAction::triggered, this, guarded(&TForm1::exportReadings));
-    connect(reloadAction, &QAction::triggered, this, guarded(&TForm1::reload));
-    connect(statisticsAction, &QAction::triggered, this, guarded(&TForm1::showStatistics));
-    connect(limitsAction, &QAction::triggered, this, guarded(&TForm1::editLimits));
-    connect(nextExcursionAction, &QAction::triggered, this, guarded(&TForm1::nextExcursion));
-    connect(previousExcursionAction, &QAction::triggered, this,
-            guarded(&TForm1::previousExcursion));
-    connect(chart, &chart::ChartWidget::chartChanged, this, &TForm1::scheduleStatistics);
-    chart->reader().setMoreLines([this](std::size_t index) { return readingNotes(index); });
-    connect(&statisticsTimer_, &QTimer::timeout, this, guarded(&TForm1::updateStatistics));
     new controls::KeyPreview(this, [this](int key, Qt::KeyboardModifiers modifiers) {
         runGuarded([&] { keyDown(key, modifiers); });
     });
+    new FileDropTarget(this, [this](const std::string& path) { openFile(path); });
+    chartReader->setMoreLines([this](std::size_t index) {
+        return readingNotes(document->sequence(), index, document->limits(), chart->separators());
+    });
+    // Limits apply to the chart at once; what kept them from being kept is said.
+    connect(document, &ViewerDocument::limitsChanged, this, [this] {
+        for (const data::Series series : data::BothSeries) {
+            const data::Limits& limits = document->limits(series);
+            std::vector<double> lines;
+            for (const std::optional<double>& limit : {limits.low, limits.high}) {
+                if (limit) {
+                    lines.push_back(*limit);
+                }
+            }
+            (series == data::Series::Temperature ? temperatureSeries : humiditySeries)
+                ->setLimits(std::move(lines));
+        }
+    });
+    connect(document, &ViewerDocument::problem, this, &showErrorMessage, Qt::QueuedConnection);
 }
 
 bool TForm1::event(QEvent* event) {
@@ -101,32 +101,6 @@ void TForm1::openFile(const std::string& filePath) {
     loadFile(filePath);
 }
 
-void TForm1::openDropped(const QList<QUrl>& urls) {
-    openFile(droppedFilePath(urls));
-}
-
-// Every drop is taken, so that one that cannot be opened says why.
-void TForm1::dragEnterEvent(QDragEnterEvent* event) {
-    event->acceptProposedAction();
-}
-
-void TForm1::dropEvent(QDropEvent* event) {
-    event->acceptProposedAction();
-    const QList<QUrl> urls = event->mimeData()->urls();
-    runGuarded([&] { openDropped(urls); });
-}
-
-// Everything a completed load shows, made before the first visible change.
-struct TForm1::PreparedLoad {
-    std::string filePath;
-    std::string fileName;
-    SharedStore store;
-    std::shared_ptr<const std::vector<std::uint8_t>> groups;
-    std::vector<std::string> titleLines;
-    CurvePoints curves;
-    QString count, start, end;
-};
-
 void TForm1::loadFile(const QString& path) {
     loadFile(QFile::encodeName(path).toStdString());
 }
@@ -144,26 +118,7 @@ void TForm1::loadFile(const std::string& filePath) {
         file = data::readDtsRecords(source, records,
                                     [&progress](std::int32_t read) { progress.step(read); });
     }
-    showLoad(prepareLoad(std::move(file), filePath, timeSeparator));
-}
-
-TForm1::PreparedLoad TForm1::prepareLoad(data::LoadedFile file, const std::string& filePath,
-                                         const std::string& timeSeparator) {
-    PreparedLoad load;
-    beforeLoadAllocation();
-    load.filePath = filePath;
-    load.fileName = data::fileNamePart(filePath);
-    load.titleLines = data::commaTextLines(load.fileName);
-    beforeLoadAllocation();
-    load.groups = std::make_shared<const std::vector<std::uint8_t>>(std::move(file.groupChanges));
-    load.store = std::make_shared<const data::MeasurementStore>(std::move(file.store));
-    beforeLoadAllocation();
-    load.curves = pointsOfAllRecords(load.store, timeSeparator);
-    beforeLoadAllocation();
-    load.count = recordCountText(load.store->RecordCount());
-    load.start = loadStartText(*load.store, timeSeparator);
-    load.end = loadEndText(*load.store, timeSeparator);
-    return load;
+    showLoad(prepareLoad(std::move(file), filePath, timeSeparator, beforeLoadAllocation));
 }
 
 // The switch to a prepared load: moves alone, but for the list, which refuses
@@ -174,18 +129,12 @@ void TForm1::showLoad(PreparedLoad load) {
     groupSelector->replaceEntries(static_cast<int>(groups->size()), [groups](int index) {
         return QString::fromStdString(data::GroupText((*groups)[index]));
     });
-    measurements_.LoadedFileName = std::move(load.fileName);
-    measurements_.LoadedFilePath = std::move(load.filePath);
-    measurements_.MeasurementStore = std::move(load.store);
-    chosenSlots_.reset();
-    chosenGroupText_.clear();
     chart->setTitleLines(std::move(load.titleLines));
     showCurves(std::move(load.curves), *temperatureSeries, *humiditySeries);
     countLabel->setCaption(load.count);
     startLabel->setCaption(load.start);
     endLabel->setCaption(load.end);
-    enableCommands();
-    scheduleStatistics();
+    document->showLoad(std::move(load.store), std::move(load.filePath));
 }
 
 // Bound to the file dialog's change of file type and deliberately empty: the window
@@ -195,22 +144,20 @@ void TForm1::fileTypeChanged() {}
 void TForm1::filterGroup() {
     const std::string text = groupSelector->Text().toStdString();
     const std::string timeSeparator = timeSeparatorOf(QLocale());
-    const data::MeasurementStore& store = *measurements_.MeasurementStore;
-    GaugeShownDuringPass progress(*gauge, store.RecordCount());
+    const data::SharedStore store = document->measurements().MeasurementStore;
+    GaugeShownDuringPass progress(*gauge, store->RecordCount());
     const auto chosen = std::make_shared<const std::vector<std::int32_t>>(
-        data::slotsOfGroup(store, text, [&progress](std::int32_t slot) { progress.step(slot); }));
+        data::slotsOfGroup(*store, text, [&progress](std::int32_t slot) { progress.step(slot); }));
     const std::vector<std::int32_t>& matches = *chosen;
-    showCurves(pointsOfSlots(measurements_.MeasurementStore, chosen, timeSeparator),
-               *temperatureSeries, *humiditySeries);
+    showCurves(pointsOfSlots(store, chosen, timeSeparator), *temperatureSeries, *humiditySeries);
     if (!matches.empty()) {
-        startLabel->setCaption(filterStartText(store, matches.front(), timeSeparator));
-        endLabel->setCaption(filterEndText(store, matches.back(), timeSeparator));
+        startLabel->setCaption(filterStartText(*store, matches.front(), timeSeparator));
+        endLabel->setCaption(filterEndText(*store, matches.back(), timeSeparator));
     }
-    chart->setTitleLines(data::commaTextLines(measurements_.LoadedFileName + "-" + text));
+    chart->setTitleLines(
+        data::commaTextLines(document->measurements().LoadedFileName + "-" + text));
     countLabel->setCaption(recordCountText(static_cast<std::int32_t>(matches.size())));
-    chosenSlots_ = chosen;
-    chosenGroupText_ = text;
-    scheduleStatistics();
+    document->chooseGroup(chosen, text);
 }
 
 void TForm1::switch3D() {

@@ -1,12 +1,12 @@
 #pragma once
 // The viewer's one window, Form1.
 //
-// TForm1 is a switchboard. Its constructor creates the nineteen components and
-// binds their events; each handler is a few lines that hand the work to data/
-// (reading a file, the store, label texts) and to ui/ (the chart and the controls).
-// Every handler is entered through runGuarded, so a failure ends up in the error
-// display and the event loop goes on. What a load produced lives in
-// LoadedMeasurements, outside the window.
+// TForm1 is a switchboard. Its constructor creates the components and binds their
+// events; each handler is a few lines that hand the work to data/ (reading a file,
+// the group filter, the CSV lines), to ui/ (the chart and the controls) and to the
+// ViewerDocument, which holds what is shown (the file, the group, the limits) and
+// answers for it apart from the window. Every handler is entered through
+// runGuarded, so a failure ends up in the error display and the event loop goes on.
 //
 // Members and handlers are named by role; each widget keeps its own name as its
 // objectName, which is what tests and assistive technology find it by:
@@ -33,6 +33,7 @@
 //   printerSetupDialog   PrinterSetupDialog1
 //   (the window)         Form1                 windowActivated() activation
 //                                              keyDown()         key pressed
+//                                              openFile()        a file dropped
 //
 // Commands beside the design's window live in the chart's context menu, each with
 // a shortcut that works anywhere in the window:
@@ -49,30 +50,27 @@
 //                        PreviousExcursionAction                 Ctrl+Left
 //   contextMenu          ContextMenu           openContextMenu() right click on the
 //                                                                chart, Menu, Shift+F10
+//   chartReader          (the pointer's reading over the chart, with the document's
+//                        notes on the reading)
 //   saveChartDialog      SaveChartDialog
 //   exportDialog         ExportDialog
-//   statisticsWindow     StatisticsWindow      (follows the chart: updateStatistics())
+//   statisticsWindow     StatisticsWindow      (follows the document and the chart)
 //   limitsDialog         LimitsDialog
 
 #include <QAction>
 #include <QCheckBox>
 #include <QFrame>
-#include <QList>
 #include <QMenu>
-#include <QTimer>
-#include <QUrl>
 #include <QWidget>
-
 #include <functional>
 #include <string>
 
-#include "app/CurvePoints.h"
 #include "app/LimitsDialog.h"
-#include "app/LoadedMeasurements.h"
+#include "app/PreparedLoad.h"
 #include "app/StatisticsWindow.h"
+#include "app/ViewerDocument.h"
 #include "data/DtsLoader.h"
-#include "data/ReadingStatistics.h"
-#include "data/ReadingsCsv.h"
+#include "ui/chart/ChartReader.h"
 #include "ui/chart/ChartWidget.h"
 #include "ui/chart/LineSeries.h"
 #include "ui/controls/AutoSizeLabel.h"
@@ -93,6 +91,7 @@ public:
     explicit TForm1(LoadedMeasurements& measurements, QWidget* parent = nullptr);
     ~TForm1() override;
 
+    ViewerDocument* document = nullptr;
     chart::ChartWidget* chart = nullptr;
     controls::OpenFileDialog* openDialog = nullptr;
     QFrame* panel = nullptr;
@@ -122,6 +121,7 @@ public:
     QAction* limitsAction = nullptr;
     QAction* nextExcursionAction = nullptr;
     QAction* previousExcursionAction = nullptr;
+    chart::ChartReader* chartReader = nullptr;
     controls::SaveFileDialog* saveChartDialog = nullptr;
     controls::SaveFileDialog* exportDialog = nullptr;
     StatisticsWindow* statisticsWindow = nullptr;
@@ -149,23 +149,12 @@ public:
     // The export itself: the gauge shows the share written and Esc calls it off,
     // leaving nothing behind. False when called off.
     bool exportReadingsTo(const std::string& path);
-    // The records of the chosen group (or all) within the bottom axis's range, in
-    // file order.
-    data::ShownReadings shownReadings() const;
     // Reads the loaded file again, exactly as "Load" of it would.
     void reload();
     // Shows the statistics window, which from then on follows what the chart shows.
     void showStatistics();
-    // Brings the statistics window up to date with the chart, when it is shown.
-    void updateStatistics();
-    // What the pointer's tooltip adds for the shown reading at this index: its dew
-    // point, and the limits it is beyond.
-    QStringList readingNotes(std::size_t index) const;
     // Asks for the limits; new ones are drawn, kept for the next run and counted.
     void editLimits();
-    void setLimits(const data::Limits& temperature, const data::Limits& humidity);
-    const data::Limits& temperatureLimits() const { return limits_[0]; }
-    const data::Limits& humidityLimits() const { return limits_[1]; }
     // Scrolls the bottom axis, keeping its width, so that the next or previous
     // excursion's start is at its middle; at the last one says so in the statistics
     // window instead.
@@ -179,13 +168,10 @@ public:
     // of memory included, nothing changes. The path is taken byte for byte.
     void loadFile(const std::string& filePath);
     void loadFile(const QString& path);
-
     // Opens a file named on the command line or dropped on the window exactly as
     // "Load" opens the file chosen in its dialog, which then shows this file in its
     // name field as if it had been chosen there.
     void openFile(const std::string& filePath);
-    // A drop of one local file opens it; anything else fails with a message.
-    void openDropped(const QList<QUrl>& urls);
 
     // Called before each step of a load that takes memory; tests make it fail the
     // way running out of memory fails.
@@ -194,42 +180,15 @@ public:
 protected:
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
 
 private:
-    struct PreparedLoad;
-    PreparedLoad prepareLoad(data::LoadedFile file, const std::string& filePath,
-                             const std::string& timeSeparator);
-    void showLoad(PreparedLoad load);
     void createComponents();
     void createCommands();
     void bindEvents();
-    // Commands with nothing to act on (no file loaded) are disabled.
-    void enableCommands();
-    // What saving suggests: the loaded file's name, with the chosen group's.
-    std::string suggestedSavePath(const char* extension) const;
-    template <typename Handler>
-    auto guarded(Handler handler);
-
-    // After any change of what the chart shows, the statistics follow once the
-    // change is complete (a zoom's steps, a drag's moves).
-    void scheduleStatistics();
-
-    LoadedMeasurements& measurements_;
-    // The slots the group filter chose, and its text; none while all are shown.
-    std::shared_ptr<const std::vector<std::int32_t>> chosenSlots_;
-    std::string chosenGroupText_;
-    // The shown sequence's block summaries and excursions, made when first asked for.
-    struct ShownIndexes;
-    ShownIndexes& shownIndexes();
-    // Whether the indexes are of the store and group the chart shows now.
-    bool indexesShowNow() const;
-    void moveToExcursion(bool forward);
-    void loadLimits();
-    std::shared_ptr<ShownIndexes> indexes_;  // shared: complete only where it is made
-    QTimer statisticsTimer_;
-    data::Limits limits_[2];  // temperature's, humidity's
+    // Shows a load made ready by prepareLoad().
+    void showLoad(PreparedLoad load);
+    // Says in the statistics window what an excursion command could not do.
+    void showExcursionNotice(const QString& notice);
 };
 
 }  // namespace app

@@ -57,7 +57,8 @@ controls::AutoSizeLabel* summaryLabel(QWidget* panel, const char* name, const ch
 
 }  // namespace
 
-void TForm1::createComponents() {
+// Declarative: the components and their designed settings, one after another.
+void TForm1::createComponents() {  // NOLINT(readability-function-size)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Prikaz grafika iz DTS fajlova - ver:1.4 - 09.04.2004."));
     setFont(windowFont());
@@ -65,7 +66,6 @@ void TForm1::createComponents() {
     setBackgroundRole(QPalette::Button);
     resize(ClientWidth, ClientHeight);
     move(191, 110);
-    setAcceptDrops(true);  // a file dropped on the window opens as "Load" opens it
 
     chart = new chart::ChartWidget(this);
     chart->setObjectName(QStringLiteral("Chart1"));
@@ -74,6 +74,7 @@ void TForm1::createComponents() {
     // Until "Points" first sets it, the humidity marks would show the point labels.
     humiditySeries = chart->addSeries(QStringLiteral("Series2"), "Vlaznost (%RH)", HumidityGreen,
                                       chart::MarkStyle::Label);
+    chartReader = new chart::ChartReader(chart);
 
     panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("Panel1"));

@@ -1,69 +1,168 @@
 #include "app/StatisticsTexts.h"
 
-#include <QStringList>
 #include <cmath>
 #include <functional>
 
-#include "data/DateNumber.h"
+#include "app/SeriesTexts.h"
 #include "data/PointLabel.h"
+#include "data/ReadingsCsv.h"
 
 namespace app {
 namespace {
 
+const QString Dash = QStringLiteral("\u2013");
+
 QString number(double value, const chart::NumberSeparators& separators) {
     return std::isfinite(value) ? QString::fromStdString(chart::formatValue(value, separators))
-                                : QStringLiteral("\u2013");
+                                : Dash;
 }
 
 QString count(std::size_t value, const chart::NumberSeparators& separators) {
     return number(static_cast<double>(value), separators);
 }
 
-QString when(const data::ExtremeReading& extreme, const data::MeasurementStore& store,
-             const std::string& timeSeparator) {
-    if (extreme.slot == 0) {
-        return QStringLiteral("\u2013");
-    }
-    return QString::fromStdString(data::PointLabel(store, extreme.slot, timeSeparator));
+QString slotText(std::int32_t slot, const data::MeasurementStore& store,
+                 const StatisticsStyle& style) {
+    return slot == 0 ? Dash : dateText(store, slot, style);
 }
 
-QString scopeText(const data::ReadingStatistics& statistics, const data::MeasurementStore& store,
-                  const chart::NumberSeparators& separators, const std::string& timeSeparator) {
+QString scopeText(const data::ShownFigures& figures, const data::MeasurementStore& store,
+                  const StatisticsStyle& style) {
+    const data::ReadingStatistics& statistics = figures.statistics;
     if (statistics.readings == 0) {
         return QStringLiteral("No readings shown");
     }
-    const QString first =
-        QString::fromStdString(data::PointLabel(store, statistics.firstSlot, timeSeparator));
-    const QString last =
-        QString::fromStdString(data::PointLabel(store, statistics.lastSlot, timeSeparator));
-    const std::int64_t seconds =
-        data::secondsOfLabel(store.Date(statistics.lastSlot), store.Time(statistics.lastSlot)) -
-        data::secondsOfLabel(store.Date(statistics.firstSlot), store.Time(statistics.firstSlot));
     return QStringLiteral("%1 %2 shown, %3 to %4, %5")
-        .arg(count(statistics.readings, separators),
+        .arg(count(statistics.readings, style.separators),
              statistics.readings == 1 ? QStringLiteral("reading") : QStringLiteral("readings"),
-             first, last, durationText(seconds));
+             dateText(store, statistics.firstSlot, style),
+             dateText(store, statistics.lastSlot, style), durationText(figures.elapsedSeconds));
+}
+
+// What the figures cover, where a reader might take them for more: time that ran
+// backwards, and limits with no reading to judge.
+QStringList remarksOf(const data::ShownFigures& figures, const data::MeasurementStore& store,
+                      const StatisticsStyle& style) {
+    QStringList remarks;
+    const std::size_t steps = figures.backwardSteps.count;
+    if (steps == 1) {
+        remarks << QStringLiteral("Time runs backwards once, at %1; a step back adds no time.")
+                       .arg(dateText(store, figures.firstBackwardSlot, style));
+    } else if (steps > 1) {
+        remarks << QStringLiteral(
+                       "Time runs backwards %1 times, first at %2; a step back adds "
+                       "no time.")
+                       .arg(count(steps, style.separators),
+                            dateText(store, figures.firstBackwardSlot, style));
+    }
+    for (const data::Series series : data::BothSeries) {
+        const data::LimitFigures& limits = figures.of(series);
+        if (limits.limits.any() && figures.statistics.readings > 0 && !limits.judged) {
+            remarks << QStringLiteral(
+                           "%1: no finite reading shown, nothing to judge against "
+                           "the limits.")
+                           .arg(seriesName(series));
+        }
+    }
+    return remarks;
+}
+
+using Row = StatisticsTable::Row;
+
+std::vector<Row> readingRows(const data::ReadingStatistics& statistics,
+                             const data::MeasurementStore& store, const StatisticsStyle& style) {
+    const data::SeriesStatistics& t = statistics.temperature;
+    const data::SeriesStatistics& h = statistics.humidity;
+    const data::SeriesStatistics& dew = statistics.dewPoint;
+    auto value = [&](double v) { return number(v, style.separators); };
+    auto at = [&](const data::ExtremeReading& e) { return slotText(e.slot, store, style); };
+    auto dewName = [](const char* what) {
+        return QStringLiteral("Dew point %1 (%2)").arg(QLatin1String(what), dewPointUnit());
+    };
+    const QString none;
+    return {
+        {QStringLiteral("Readings counted"), QStringLiteral("Counted"),
+         count(t.counted, style.separators), count(h.counted, style.separators)},
+        {QStringLiteral("Readings not finite, left out"), QStringLiteral("NotFinite"),
+         count(t.notFinite, style.separators), count(h.notFinite, style.separators)},
+        {QStringLiteral("Minimum"), QStringLiteral("Minimum"), value(t.minimum.value),
+         value(h.minimum.value)},
+        {QStringLiteral("Minimum first at"), QStringLiteral("MinimumAt"), at(t.minimum),
+         at(h.minimum)},
+        {QStringLiteral("Maximum"), QStringLiteral("Maximum"), value(t.maximum.value),
+         value(h.maximum.value)},
+        {QStringLiteral("Maximum first at"), QStringLiteral("MaximumAt"), at(t.maximum),
+         at(h.maximum)},
+        {QStringLiteral("Mean"), QStringLiteral("Mean"), value(t.mean), value(h.mean)},
+        {QStringLiteral("Standard deviation (n \u2212 1)"), QStringLiteral("StandardDeviation"),
+         value(t.standardDeviation), value(h.standardDeviation)},
+        {QStringLiteral("Mean kinetic temperature (%1)").arg(dewPointUnit()),
+         QStringLiteral("MeanKineticTemperature"), value(statistics.meanKineticTemperature), none},
+        {dewName("minimum"), QStringLiteral("DewPointMinimum"), none, value(dew.minimum.value)},
+        {QStringLiteral("Dew point minimum first at"), QStringLiteral("DewPointMinimumAt"), none,
+         at(dew.minimum)},
+        {dewName("maximum"), QStringLiteral("DewPointMaximum"), none, value(dew.maximum.value)},
+        {QStringLiteral("Dew point maximum first at"), QStringLiteral("DewPointMaximumAt"), none,
+         at(dew.maximum)},
+        {dewName("mean"), QStringLiteral("DewPointMean"), none, value(dew.mean)},
+    };
+}
+
+// The rows of the excursions beyond each series' limits; a dash where a series has
+// none.
+std::vector<Row> excursionRows(const data::ShownFigures& figures,
+                               const data::MeasurementStore& store, const StatisticsStyle& style) {
+    using Excursions = data::ExcursionStatistics;
+    struct Quantity {
+        const char* name;
+        const char* objectName;
+        std::function<QString(const Excursions&)> text;
+    };
+    const Quantity quantities[] = {
+        {"Excursions", "Excursions",
+         [&](const Excursions& e) { return count(e.count, style.separators); }},
+        {"Time above the high limit", "TimeAbove",
+         [](const Excursions& e) { return durationText(e.secondsAbove); }},
+        {"Time below the low limit", "TimeBelow",
+         [](const Excursions& e) { return durationText(e.secondsBelow); }},
+        {"Longest excursion", "LongestExcursion",
+         [](const Excursions& e) { return e.count == 0 ? Dash : durationText(e.longestSeconds); }},
+        {"Longest excursion starts", "LongestExcursionStart",
+         [&](const Excursions& e) { return slotText(e.longestStartSlot, store, style); }},
+        {"First excursion starts", "FirstExcursionStart",
+         [&](const Excursions& e) { return slotText(e.firstStartSlot, store, style); }},
+        {"Time within the limits", "TimeWithin",
+         [&](const Excursions& e) {
+             return std::isfinite(e.shareWithin)
+                        ? number(e.shareWithin * 100.0, style.separators) + QStringLiteral(" %")
+                        : Dash;
+         }},
+    };
+    const data::LimitFigures& t = figures.of(data::Series::Temperature);
+    const data::LimitFigures& h = figures.of(data::Series::Humidity);
+    std::vector<Row> rows{{QStringLiteral("Limits"), QStringLiteral("Limits"),
+                           limitsText(t.limits, style.separators),
+                           limitsText(h.limits, style.separators)}};
+    for (const Quantity& quantity : quantities) {
+        auto cell = [&](const data::LimitFigures& series) {
+            return series.limits.any() ? quantity.text(series.excursions) : Dash;
+        };
+        rows.push_back({QString::fromLatin1(quantity.name),
+                        QString::fromLatin1(quantity.objectName), cell(t), cell(h)});
+    }
+    return rows;
 }
 
 }  // namespace
 
-const QString& StatisticsTable::temperatureHeading() {
-    static const QString heading = QStringLiteral("Temperature (\u00b0C)");
-    return heading;
-}
-
-const QString& StatisticsTable::humidityHeading() {
-    static const QString heading = QStringLiteral("Humidity (%RH)");
-    return heading;
-}
-
-QString StatisticsTable::tabSeparated() const {
-    QStringList lines{scope,
-                      QStringList{QString(), temperatureHeading(), humidityHeading()}.join('\t')};
+QStringList StatisticsTable::tabSeparatedRows() const {
+    QStringList lines{QStringList{QString(), seriesHeading(data::Series::Temperature),
+                                  seriesHeading(data::Series::Humidity)}
+                          .join('\t')};
     for (const Row& row : rows) {
         lines << QStringList{row.name, row.temperature, row.humidity}.join('\t');
     }
-    return lines.join('\n') + '\n';
+    return lines;
 }
 
 QString durationText(std::int64_t seconds) {
@@ -90,12 +189,8 @@ QString durationText(std::int64_t seconds) {
     return sign + words.join(' ');
 }
 
-namespace {
-
 QString limitsText(const data::Limits& limits, const chart::NumberSeparators& separators) {
-    auto value = [&](double v) {
-        return QString::fromStdString(chart::formatValue(v, separators));
-    };
+    auto value = [&](double v) { return number(v, separators); };
     if (limits.low && limits.high) {
         return QStringLiteral("%1 to %2").arg(value(*limits.low), value(*limits.high));
     }
@@ -108,111 +203,23 @@ QString limitsText(const data::Limits& limits, const chart::NumberSeparators& se
     return QStringLiteral("none");
 }
 
-// The rows of the excursions beyond each series' limits; a dash where a series has
-// none.
-std::vector<StatisticsTable::Row> excursionRows(const SeriesExcursions& temperature,
-                                                const SeriesExcursions& humidity,
-                                                const data::MeasurementStore& store,
-                                                const chart::NumberSeparators& separators,
-                                                const std::string& timeSeparator) {
-    auto slotText = [](std::int32_t slot, const data::MeasurementStore& store,
-                       const std::string& separator) {
-        return slot == 0 ? QStringLiteral("\u2013")
-                         : QString::fromStdString(data::PointLabel(store, slot, separator));
-    };
-    struct Quantity {
-        const char* name;
-        const char* objectName;
-        std::function<QString(const data::ExcursionStatistics&)> text;
-    };
-    const Quantity quantities[] = {
-        {"Excursions", "Excursions",
-         [&](const data::ExcursionStatistics& e) { return count(e.count, separators); }},
-        {"Time above the high limit", "TimeAbove",
-         [](const data::ExcursionStatistics& e) { return durationText(e.secondsAbove); }},
-        {"Time below the low limit", "TimeBelow",
-         [](const data::ExcursionStatistics& e) { return durationText(e.secondsBelow); }},
-        {"Longest excursion", "LongestExcursion",
-         [](const data::ExcursionStatistics& e) {
-             return e.count == 0 ? QStringLiteral("\u2013") : durationText(e.longestSeconds);
-         }},
-        {"Longest excursion starts", "LongestExcursionStart",
-         [&](const data::ExcursionStatistics& e) {
-             return slotText(e.longestStartSlot, store, timeSeparator);
-         }},
-        {"First excursion starts", "FirstExcursionStart",
-         [&](const data::ExcursionStatistics& e) {
-             return slotText(e.firstStartSlot, store, timeSeparator);
-         }},
-        {"Time within the limits", "TimeWithin",
-         [&](const data::ExcursionStatistics& e) {
-             return std::isfinite(e.shareWithin)
-                        ? number(e.shareWithin * 100.0, separators) + QStringLiteral(" %")
-                        : QStringLiteral("\u2013");
-         }},
-    };
-    std::vector<StatisticsTable::Row> rows{{QStringLiteral("Limits"), QStringLiteral("Limits"),
-                                            limitsText(temperature.limits, separators),
-                                            limitsText(humidity.limits, separators)}};
-    for (const Quantity& quantity : quantities) {
-        auto cell = [&](const SeriesExcursions& series) {
-            return series.limits.any() ? quantity.text(series.excursions)
-                                       : QStringLiteral("\u2013");
-        };
-        rows.push_back({QString::fromLatin1(quantity.name),
-                        QString::fromLatin1(quantity.objectName), cell(temperature),
-                        cell(humidity)});
+QString dateText(const data::MeasurementStore& store, std::int32_t slot,
+                 const StatisticsStyle& style) {
+    if (style.dates == DateStyle::Spreadsheet) {
+        std::string text;
+        data::appendCsvDateTime(text, store.Date(slot), store.Time(slot));
+        return QString::fromStdString(text);
     }
-    return rows;
+    return QString::fromStdString(data::PointLabel(store, slot, style.timeSeparator));
 }
 
-}  // namespace
-
-StatisticsTable statisticsTable(const data::ReadingStatistics& statistics,
-                                const SeriesExcursions& temperature,
-                                const SeriesExcursions& humidity,
-                                const data::MeasurementStore& store,
-                                const chart::NumberSeparators& separators,
-                                const std::string& timeSeparator) {
-    const data::SeriesStatistics& t = statistics.temperature;
-    const data::SeriesStatistics& h = statistics.humidity;
-    const data::SeriesStatistics& dew = statistics.dewPoint;
-    auto value = [&](double v) { return number(v, separators); };
-    auto at = [&](const data::ExtremeReading& e) { return when(e, store, timeSeparator); };
-    const QString none;
+StatisticsTable statisticsTable(const data::ShownFigures& figures,
+                                const data::MeasurementStore& store, const StatisticsStyle& style) {
     StatisticsTable table;
-    table.scope = scopeText(statistics, store, separators, timeSeparator);
-    table.rows = {
-        {QStringLiteral("Readings counted"), QStringLiteral("Counted"),
-         count(t.counted, separators), count(h.counted, separators)},
-        {QStringLiteral("Readings not finite, left out"), QStringLiteral("NotFinite"),
-         count(t.notFinite, separators), count(h.notFinite, separators)},
-        {QStringLiteral("Minimum"), QStringLiteral("Minimum"), value(t.minimum.value),
-         value(h.minimum.value)},
-        {QStringLiteral("Minimum first at"), QStringLiteral("MinimumAt"), at(t.minimum),
-         at(h.minimum)},
-        {QStringLiteral("Maximum"), QStringLiteral("Maximum"), value(t.maximum.value),
-         value(h.maximum.value)},
-        {QStringLiteral("Maximum first at"), QStringLiteral("MaximumAt"), at(t.maximum),
-         at(h.maximum)},
-        {QStringLiteral("Mean"), QStringLiteral("Mean"), value(t.mean), value(h.mean)},
-        {QStringLiteral("Standard deviation (n \u2212 1)"), QStringLiteral("StandardDeviation"),
-         value(t.standardDeviation), value(h.standardDeviation)},
-        {QStringLiteral("Mean kinetic temperature (\u00b0C)"),
-         QStringLiteral("MeanKineticTemperature"), value(statistics.meanKineticTemperature), none},
-        {QStringLiteral("Dew point minimum (\u00b0C)"), QStringLiteral("DewPointMinimum"), none,
-         value(dew.minimum.value)},
-        {QStringLiteral("Dew point minimum first at"), QStringLiteral("DewPointMinimumAt"), none,
-         at(dew.minimum)},
-        {QStringLiteral("Dew point maximum (\u00b0C)"), QStringLiteral("DewPointMaximum"), none,
-         value(dew.maximum.value)},
-        {QStringLiteral("Dew point maximum first at"), QStringLiteral("DewPointMaximumAt"), none,
-         at(dew.maximum)},
-        {QStringLiteral("Dew point mean (\u00b0C)"), QStringLiteral("DewPointMean"), none,
-         value(dew.mean)},
-    };
-    for (StatisticsTable::Row& row :
-         excursionRows(temperature, humidity, store, separators, timeSeparator)) {
+    table.scope = scopeText(figures, store, style);
+    table.remarks = remarksOf(figures, store, style);
+    table.rows = readingRows(figures.statistics, store, style);
+    for (Row& row : excursionRows(figures, store, style)) {
         table.rows.push_back(std::move(row));
     }
     return table;

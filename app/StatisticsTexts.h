@@ -1,17 +1,23 @@
 #pragma once
-// The statistics window's texts: the scope in words, and a table of quantities by
-// series with numbers as the value marks write them.
+// The statistics in words: the scope, remarks on what the figures cover (a clock
+// set back, a series with nothing to judge), and a table of quantities by series,
+// numbers as the value marks write them.
 
 #include <QString>
+#include <QStringList>
+#include <cstdint>
 #include <string>
 #include <vector>
 
-#include "data/Excursions.h"
 #include "data/MeasurementStore.h"
-#include "data/ReadingStatistics.h"
+#include "data/ShownFigures.h"
 #include "ui/chart/model/ValueFormat.h"
 
 namespace app {
+
+// How dates are written: as the chart labels them ("02.03.2026 [00:00:00]"), or as
+// a spreadsheet reads them ("2026-03-02 00:00:00", as the CSV export writes them).
+enum class DateStyle { Label, Spreadsheet };
 
 struct StatisticsTable {
     struct Row {
@@ -22,29 +28,31 @@ struct StatisticsTable {
     };
 
     QString scope;
+    QStringList remarks;
     std::vector<Row> rows;
 
-    static const QString& temperatureHeading();
-    static const QString& humidityHeading();
-    // The scope, then a heading line and a line per row, each field after a tab.
-    QString tabSeparated() const;
+    // Lines of the table, each field after a tab: a heading line and a line per row.
+    QStringList tabSeparatedRows() const;
 };
 
 // "3 days 2 h 5 min", "50 min 10 s", "0 s": whole days, hours, minutes and seconds,
 // leaving out the larger units that are zero and seconds that are zero.
 QString durationText(std::int64_t seconds);
 
-// A series' limits and, when it has any, its excursions over the shown readings.
-struct SeriesExcursions {
-    data::Limits limits;
-    data::ExcursionStatistics excursions;
+// The texts of everything said of a run of readings.
+struct StatisticsStyle {
+    chart::NumberSeparators separators;
+    std::string timeSeparator = ":";
+    DateStyle dates = DateStyle::Label;
 };
+StatisticsTable statisticsTable(const data::ShownFigures& figures,
+                                const data::MeasurementStore& store, const StatisticsStyle& style);
 
-StatisticsTable statisticsTable(const data::ReadingStatistics& statistics,
-                                const SeriesExcursions& temperature,
-                                const SeriesExcursions& humidity,
-                                const data::MeasurementStore& store,
-                                const chart::NumberSeparators& separators,
-                                const std::string& timeSeparator);
+// A series' limits in words: "2 to 8", "from 30", "up to 60", "none".
+QString limitsText(const data::Limits& limits, const chart::NumberSeparators& separators);
+
+// The date and time of a slot in the given style.
+QString dateText(const data::MeasurementStore& store, std::int32_t slot,
+                 const StatisticsStyle& style);
 
 }  // namespace app

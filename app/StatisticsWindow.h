@@ -1,41 +1,68 @@
 #pragma once
-// A window of its own beside the main one that shows the statistics of what the
-// chart shows: its scope in words, then a table of quantities by series. Every text
-// can be selected; "Copy" puts the whole as tab-separated lines on the clipboard,
-// which a spreadsheet takes as a table. Every value has an accessible name that says
-// which quantity of which series it is.
+// A window of its own beside the main one that gives the statistics of what the
+// chart shows: its scope in words, remarks on what the figures cover, then a table of
+// quantities by series. It follows the document (loads, groups, limits) and the
+// chart (zoom, scroll, paging), brought up to date once a change is complete. Its
+// title names the file, the group, the shown range and the limits. Every text can
+// be selected; "Copy" puts the whole as tab-separated lines on the clipboard, dates
+// as a spreadsheet reads them. Screen readers hear each value with the quantity and
+// series it belongs to.
 
+#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <vector>
 
 #include "app/StatisticsTexts.h"
+#include "app/ViewerDocument.h"
+
+namespace chart {
+class ChartWidget;
+}
 
 namespace app {
 
 class StatisticsWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit StatisticsWindow(QWidget* parent);
+    StatisticsWindow(ViewerDocument& document, const chart::ChartWidget& chart, QWidget* parent);
 
-    void showTable(const StatisticsTable& table);
+    // Describes what the chart shows now.
+    void refresh();
     const StatisticsTable& table() const { return table_; }
-    // Puts the table on the clipboard.
+    // Puts the whole on the clipboard.
     void copy();
     // A line under the table, for what a command could not do; empty to take it away.
     void setNotice(const QString& text);
+    // Moves it beside the main window where its screen has room: right of it, else
+    // left, else below, else above, else at the screen's edge farthest from it.
+    void placeBeside(const QWidget& mainWindow);
 
     QLabel* scopeLabel = nullptr;
+    QLabel* remarksLabel = nullptr;
     QLabel* noticeLabel = nullptr;
     QPushButton* copyButton = nullptr;
 
-private:
-    QLabel* selectableLabel(const QString& objectName, const QString& accessibleName);
+protected:
+    void showEvent(QShowEvent* event) override;
 
+private:
+    QLabel* selectableLabel(const QString& objectName);
+    // The table's rows, each a name and a field per series.
+    void addRows(const StatisticsTable& table);
+    void scheduleRefresh();
+    QString titleText() const;
+
+    ViewerDocument& document_;
+    const chart::ChartWidget& chart_;
+    QGridLayout* grid_ = nullptr;
+    QTimer refreshTimer_;
+    data::ShownFigures figures_;
     StatisticsTable table_;
-    // Each row's name, temperature and humidity, made at the first table.
+    // Each row's name, temperature and humidity; the same rows for every table.
     std::vector<std::array<QLabel*, 3>> rows_;
 };
 

@@ -1,18 +1,20 @@
 // The commands beside the design's window: the chart's context menu and its
-// shortcuts, copying and saving the chart, exporting the shown readings, reloading.
+// shortcuts, copying and saving the chart, exporting the shown readings, reloading,
+// the statistics, the limits and the excursions.
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
 
 #include "app/ChartFiles.h"
 #include "app/ErrorDisplay.h"
+#include "app/ExcursionCommands.h"
 #include "app/GaugeShownDuringPass.h"
 #include "app/MainWindow.h"
+#include "app/ShownReadings.h"
 #include "data/AtomicFileWriter.h"
 #include "data/FileName.h"
-#include "data/GroupFilter.h"
+#include "data/ReadingsCsv.h"
 #include "ui/chart/ChartPictures.h"
-#include "ui/chart/model/PointWindow.h"
 #include "ui/controls/EscapeWatch.h"
 
 namespace app {
@@ -28,12 +30,17 @@ QAction* command(QWidget* window, const char* name, const QString& text,
     return action;
 }
 
-std::string pathOf(const QString& name) {
-    return QFile::encodeName(name).toStdString();
+controls::SaveFileDialog* saveDialog(QWidget* window, const char* name, const QString& title,
+                                     const QStringList& filters) {
+    auto* dialog = new controls::SaveFileDialog(window);
+    dialog->setObjectName(QString::fromLatin1(name));
+    dialog->Title = title;
+    dialog->Filters = filters;
+    return dialog;
 }
 
-QString nameOf(const std::string& path) {
-    return QFile::decodeName(QByteArray::fromStdString(path));
+std::string pathOf(const QString& name) {
+    return QFile::encodeName(name).toStdString();
 }
 
 }  // namespace
@@ -57,6 +64,9 @@ void TForm1::createCommands() {
     previousExcursionAction =
         command(this, "PreviousExcursionAction", QStringLiteral("Previous excursion"),
                 QKeySequence(Qt::CTRL | Qt::Key_Left));
+    // The selector's text field keeps Ctrl+C and the arrows, but not Ctrl+E: exporting
+    // a group just typed is what the user means there.
+    groupSelector->yieldShortcut(exportReadingsAction->shortcut());
     contextMenu = new QMenu(this);
     contextMenu->setObjectName(QStringLiteral("ContextMenu"));
     contextMenu->addActions({copyChartAction, saveChartAction, exportReadingsAction});
@@ -66,43 +76,46 @@ void TForm1::createCommands() {
     contextMenu->addActions(
         {statisticsAction, limitsAction, nextExcursionAction, previousExcursionAction});
     // The keyboard's ways to the menu, from anywhere in the window.
-    auto* menuKeys = new QAction(this);
-    menuKeys->setObjectName(QStringLiteral("ContextMenuKeys"));
+    auto* menuKeys = command(this, "ContextMenuKeys", QString(), QKeySequence(Qt::Key_Menu));
     menuKeys->setShortcuts({QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)});
-    menuKeys->setShortcutContext(Qt::WindowShortcut);
-    addAction(menuKeys);
     connect(menuKeys, &QAction::triggered, this,
             [this] { runGuarded([this] { openContextMenu(chart->rect().center()); }); });
-
-    saveChartDialog = new controls::SaveFileDialog(this);
-    saveChartDialog->setObjectName(QStringLiteral("SaveChartDialog"));
-    saveChartDialog->Title = QStringLiteral("Save chart as");
-    saveChartDialog->Filters = chartFileFilters();
-    exportDialog = new controls::SaveFileDialog(this);
-    exportDialog->setObjectName(QStringLiteral("ExportDialog"));
-    exportDialog->Title = QStringLiteral("Export shown readings");
-    exportDialog->Filters = {QStringLiteral("CSV file (*.csv)"), QStringLiteral("All files (*)")};
+    saveChartDialog =
+        saveDialog(this, "SaveChartDialog", QStringLiteral("Save chart as"), chartFileFilters());
+    exportDialog =
+        saveDialog(this, "ExportDialog", QStringLiteral("Export shown readings"),
+                   {QStringLiteral("CSV file (*.csv)"), QStringLiteral("All files (*)")});
     limitsDialog = new LimitsDialog(this);
-    loadLimits();
-    enableCommands();
-}
+    statisticsWindow = new StatisticsWindow(*document, *chart, this);
+    // The commands that follow excursions, or change what is counted, work from the
+    // statistics window too, where a user watches their effect.
+    statisticsWindow->addActions(
+        {nextExcursionAction, previousExcursionAction, limitsAction, reloadAction});
 
-void TForm1::enableCommands() {
-    const bool loaded = !measurements_.LoadedFilePath.empty();
-    for (QAction* action : {copyChartAction, saveChartAction, exportReadingsAction, reloadAction,
-                            statisticsAction, nextExcursionAction, previousExcursionAction}) {
-        action->setEnabled(loaded);
-    }
+    const QList<QAction*> needAFile = {
+        copyChartAction,  saveChartAction,     exportReadingsAction,   reloadAction,
+        statisticsAction, nextExcursionAction, previousExcursionAction};
+    auto enable = [this, needAFile] {
+        for (QAction* action : needAFile) {
+            action->setEnabled(document->fileLoaded());
+        }
+    };
+    connect(document, &ViewerDocument::sequenceChanged, this, enable);
+    enable();
+    connect(copyChartAction, &QAction::triggered, this, guarded(this, &TForm1::copyChart));
+    connect(saveChartAction, &QAction::triggered, this, guarded(this, &TForm1::saveChart));
+    connect(exportReadingsAction, &QAction::triggered, this,
+            guarded(this, &TForm1::exportReadings));
+    connect(reloadAction, &QAction::triggered, this, guarded(this, &TForm1::reload));
+    connect(statisticsAction, &QAction::triggered, this, guarded(this, &TForm1::showStatistics));
+    connect(limitsAction, &QAction::triggered, this, guarded(this, &TForm1::editLimits));
+    connect(nextExcursionAction, &QAction::triggered, this, guarded(this, &TForm1::nextExcursion));
+    connect(previousExcursionAction, &QAction::triggered, this,
+            guarded(this, &TForm1::previousExcursion));
 }
 
 void TForm1::openContextMenu(QPoint chartPosition) {
     contextMenu->popup(chart->mapToGlobal(chartPosition));
-}
-
-std::string TForm1::suggestedSavePath(const char* extension) const {
-    const bool groupChosen = chosenSlots_ && data::groupNamedBy(chosenGroupText_).has_value();
-    return data::derivedFilePath(measurements_.LoadedFilePath,
-                                 groupChosen ? chosenGroupText_ : std::string(), extension);
 }
 
 void TForm1::copyChart() {
@@ -113,14 +126,15 @@ void TForm1::saveChart() {
     // The type chosen last time stays chosen.
     const QString extension = controls::SaveFileDialog::extensionOf(
         saveChartDialog->Filters.value(saveChartDialog->FilterIndex));
-    saveChartDialog->FileName = nameOf(suggestedSavePath(("." + extension.toStdString()).c_str()));
+    saveChartDialog->suggestPath(document->suggestedSavePath("." + extension.toStdString()));
     if (saveChartDialog->execute(this)) {
         saveChartTo(saveChartDialog->FileName, saveChartDialog->FilterIndex);
     }
 }
 
 void TForm1::saveChartTo(const QString& path, int chosenFilter) {
-    const QString title = QString::fromStdString(data::fileNamePart(suggestedSavePath("")));
+    const QString title =
+        QString::fromStdString(data::fileNamePart(document->suggestedSavePath("")));
     const QByteArray bytes = chartFileBytes(*chart, chartFormatFor(path, chosenFilter), title);
     data::AtomicFileWriter file(pathOf(path));
     file.write(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
@@ -128,31 +142,16 @@ void TForm1::saveChartTo(const QString& path, int chosenFilter) {
 }
 
 void TForm1::exportReadings() {
-    exportDialog->FileName = nameOf(suggestedSavePath(".csv"));
+    exportDialog->suggestPath(document->suggestedSavePath(".csv"));
     exportDialog->FilterIndex = 0;
     if (exportDialog->execute(this)) {
         exportReadingsTo(pathOf(exportDialog->FileName));
     }
 }
 
-data::ShownReadings TForm1::shownReadings() const {
-    const data::MeasurementStore& store = *measurements_.MeasurementStore;
-    data::ShownReadings readings;
-    readings.store = &store;
-    readings.chosenSlots = chosenSlots_.get();
-    const std::size_t count =
-        chosenSlots_ ? chosenSlots_->size() : static_cast<std::size_t>(store.RecordCount());
-    const chart::PointWindow shown = chart::pointsWithin(chart->model().bottomRange(), count);
-    readings.first = shown.first;
-    readings.last = shown.last;
-    return readings;
-}
-
 bool TForm1::exportReadingsTo(const std::string& path) {
-    // Kept alive here whatever happens to the window's own while events are handled.
-    const auto store = measurements_.MeasurementStore;
-    const auto chosen = chosenSlots_;
-    const data::ShownReadings readings = shownReadings();
+    // The shown readings keep what they read alive, whatever events do meanwhile.
+    const data::ShownReadings readings = shownReadings(document->sequence(), *chart);
     GaugeShownDuringPass progress(*gauge, static_cast<std::int32_t>(readings.count()));
     controls::EscapeWatch escape;
     return data::saveReadingsCsv(readings, path, [&](std::size_t written) {
@@ -162,7 +161,39 @@ bool TForm1::exportReadingsTo(const std::string& path) {
 }
 
 void TForm1::reload() {
-    loadFile(measurements_.LoadedFilePath);
+    loadFile(document->measurements().LoadedFilePath);
+}
+
+void TForm1::showStatistics() {
+    if (!statisticsWindow->isVisible()) {
+        statisticsWindow->placeBeside(*this);
+    }
+    statisticsWindow->show();
+    statisticsWindow->raise();
+    statisticsWindow->activateWindow();
+}
+
+void TForm1::editLimits() {
+    limitsDialog->setLimits(document->limits(data::Series::Temperature),
+                            document->limits(data::Series::Humidity));
+    if (limitsDialog->exec() == QDialog::Accepted) {
+        document->setLimits({limitsDialog->temperatureLimits(), limitsDialog->humidityLimits()});
+    }
+}
+
+void TForm1::nextExcursion() {
+    showExcursionNotice(moveToExcursion(*document, *chart, true));
+}
+
+void TForm1::previousExcursion() {
+    showExcursionNotice(moveToExcursion(*document, *chart, false));
+}
+
+void TForm1::showExcursionNotice(const QString& notice) {
+    if (!notice.isEmpty()) {
+        showStatistics();
+    }
+    statisticsWindow->setNotice(notice);
 }
 
 }  // namespace app

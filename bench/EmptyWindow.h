@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QCoreApplication>
-#include <QSettings>
+#include <QFile>
 #include <QStandardPaths>
 #include <QWindow>
 
@@ -14,7 +14,7 @@ namespace bench {
 struct NoSettings {
     NoSettings() {
         QStandardPaths::setTestModeEnabled(true);
-        QSettings(QStringLiteral("dtsviewer"), QStringLiteral("dtsviewer")).clear();
+        QFile::remove(app::LimitSettings().fileName());
     }
 };
 

@@ -36,7 +36,7 @@ void BM_StatisticsOfShownRange(benchmark::State& state, Shape shape) {
         }
         ++step;
         state.ResumeTiming();
-        loaded.form.updateStatistics();
+        loaded.form.statisticsWindow->refresh();
     }
     state.counters["first_open_ms"] = firstSeconds * 1e3;
 }
@@ -75,9 +75,10 @@ void BM_NewLimits(benchmark::State& state, Shape shape) {
     for (auto _ : state) {
         // Each time a little apart, so that every time they are new.
         const double shift = (++step % 2) * 0.01;
-        w.loaded.form.setLimits({*w.temperature.low + shift, *w.temperature.high + shift},
-                                {*w.humidity.low + shift, *w.humidity.high + shift});
-        w.loaded.form.updateStatistics();
+        w.loaded.form.document->setLimits(
+            {data::Limits{*w.temperature.low + shift, *w.temperature.high + shift},
+             data::Limits{*w.humidity.low + shift, *w.humidity.high + shift}});
+        w.loaded.form.statisticsWindow->refresh();
         excursions = static_cast<std::size_t>(
             w.loaded.form.statisticsWindow->findChild<QLabel*>("TemperatureExcursions")
                 ->text()
@@ -90,15 +91,15 @@ void BM_NewLimits(benchmark::State& state, Shape shape) {
 // A jump to the next excursion from a view zoomed in twice, painted.
 void BM_NextExcursion(benchmark::State& state, Shape shape) {
     WindowWithStatistics w(state.range(0), shape);
-    w.loaded.form.setLimits(w.temperature, w.humidity);
-    w.loaded.form.updateStatistics();
+    w.loaded.form.document->setLimits({w.temperature, w.humidity});
+    w.loaded.form.statisticsWindow->refresh();
     w.loaded.form.zoomIn();
     w.loaded.form.zoomIn();
     w.loaded.form.repaint();
     for (auto _ : state) {
         w.loaded.form.nextExcursion();
         w.loaded.form.chart->repaint();
-        w.loaded.form.updateStatistics();
+        w.loaded.form.statisticsWindow->refresh();
     }
 }
 

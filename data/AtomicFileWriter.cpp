@@ -5,9 +5,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <mutex>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "data/FileName.h"
@@ -45,6 +47,30 @@ std::string temporaryPattern(const std::string& targetPath) {
     return folder + ".dtsviewer-save-XXXXXX";
 }
 
+// Where a path's symbolic links lead: the path itself when it is no link (or does
+// not exist yet), else the end of its chain of links, which may not exist yet
+// either. An errno value when the chain is a loop.
+std::pair<std::string, int> followLinks(std::string path) {
+    for (int hop = 0; hop < 40; ++hop) {
+        struct stat link {};
+        if (::lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) {
+            return {path, 0};
+        }
+        std::vector<char> target(PATH_MAX + 1);
+        const ssize_t length = ::readlink(path.c_str(), target.data(), target.size() - 1);
+        if (length < 0) {
+            return {path, errno};
+        }
+        std::string next(target.data(), static_cast<std::size_t>(length));
+        if (next.empty() || next.front() != '/') {
+            const std::string folder = folderOf(path);
+            next = (folder.empty() ? std::string(".") : folder) + "/" + next;
+        }
+        path = std::move(next);
+    }
+    return {path, ELOOP};
+}
+
 void flushFolderOf(const std::string& path) {
     const std::string folder = folderOf(path);
     const int descriptor = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
@@ -56,17 +82,34 @@ void flushFolderOf(const std::string& path) {
 
 }  // namespace
 
+FileSystemCalls FileSystemCalls::system() {
+    return FileSystemCalls{::fsync, ::close, ::rename};
+}
+
 IoError AtomicFileWriter::saveError(const std::string& targetPath, int errorNumber) {
     return IoError("Cannot save \"" + targetPath +
                    "\": " + std::generic_category().message(errorNumber));
 }
 
-AtomicFileWriter::AtomicFileWriter(std::string targetPath) : targetPath_(std::move(targetPath)) {
+AtomicFileWriter::AtomicFileWriter(std::string targetPath, FileSystemCalls calls)
+    : targetPath_(std::move(targetPath)), calls_(std::move(calls)) {
     ignoreFileSizeSignal();
     if (targetPath_.empty()) {
         fail(ENOENT);
     }
-    std::string pattern = temporaryPattern(targetPath_);
+    const auto [file, loop] = followLinks(targetPath_);
+    filePath_ = file;
+    if (loop != 0) {
+        fail(loop);
+    }
+    struct stat existing {};
+    if (::stat(filePath_.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode)) {
+        if (S_ISDIR(existing.st_mode)) {
+            fail(EISDIR);
+        }
+        fail("it is not a regular file");
+    }
+    std::string pattern = temporaryPattern(filePath_);
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     descriptor_ = ::mkostemp(name.data(), O_CLOEXEC);
@@ -84,7 +127,7 @@ AtomicFileWriter::~AtomicFileWriter() {
 
 void AtomicFileWriter::discard() noexcept {
     if (descriptor_ >= 0) {
-        ::close(descriptor_);
+        calls_.close(descriptor_);
         descriptor_ = -1;
     }
     if (!temporaryPath_.empty()) {
@@ -94,7 +137,14 @@ void AtomicFileWriter::discard() noexcept {
 }
 
 void AtomicFileWriter::fail(int errorNumber) const {
-    throw saveError(targetPath_, errorNumber);
+    fail(std::generic_category().message(errorNumber));
+}
+
+void AtomicFileWriter::fail(const std::string& cause) const {
+    // A link names where it leads, where the failure happened.
+    const std::string link =
+        filePath_.empty() || filePath_ == targetPath_ ? "" : " (a link to \"" + filePath_ + "\")";
+    throw IoError("Cannot save \"" + targetPath_ + "\"" + link + ": " + cause);
 }
 
 void AtomicFileWriter::write(std::string_view bytes) {
@@ -129,23 +179,26 @@ void AtomicFileWriter::startWritingBack() noexcept {
 void AtomicFileWriter::commit() {
     // A file replaced keeps its permissions; a new one gets those of any new file.
     struct stat existing {};
-    const mode_t mode = ::stat(targetPath_.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)
+    const mode_t mode = ::stat(filePath_.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)
                             ? existing.st_mode & 07777
                             : newFileMode();
-    if (::fchmod(descriptor_, mode) != 0 || ::fsync(descriptor_) != 0) {
+    // On the disk and closed before it takes the target's place: a failure to flush
+    // or to close (where a network file system may say the data never arrived)
+    // leaves the target as it was.
+    if (::fchmod(descriptor_, mode) != 0 || calls_.fsync(descriptor_) != 0) {
         fail(errno);
     }
-    const int closed = ::close(descriptor_);
+    const int closed = calls_.close(descriptor_);
     descriptor_ = -1;
     if (closed != 0) {
         fail(errno);
     }
-    if (::rename(temporaryPath_.c_str(), targetPath_.c_str()) != 0) {
+    if (calls_.rename(temporaryPath_.c_str(), filePath_.c_str()) != 0) {
         fail(errno);
     }
     committed_ = true;
     temporaryPath_.clear();
-    flushFolderOf(targetPath_);
+    flushFolderOf(filePath_);
 }
 
 }  // namespace data

@@ -4,8 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "data/DateNumber.h"
-
 namespace data {
 namespace {
 
@@ -25,14 +23,19 @@ Beyond beyondOf(double value, const Limits& limits) {
     return Beyond::Within;  // comparisons with a value that is not a number are false
 }
 
-ExcursionIndex::ExcursionIndex(const MeasurementStore& store,
-                               const std::vector<std::int32_t>* chosenSlots, Series series,
-                               const Limits& limits)
-    : store_(store),
-      chosenSlots_(chosenSlots),
-      column_(series == Series::Temperature ? store.TemperatureColumn() : store.HumidityColumn()),
+ExcursionIndex::ExcursionIndex(ReadingSequence sequence, Series series, const Limits& limits,
+                               const ElapsedTime& time)
+    : sequence_(std::move(sequence)),
+      column_(series == Series::Temperature ? sequence_.store().TemperatureColumn()
+                                            : sequence_.store().HumidityColumn()),
       limits_(limits),
-      size_(chosenSlots ? chosenSlots->size() : static_cast<std::size_t>(store.RecordCount())) {
+      time_(time),
+      size_(sequence_.size()) {
+    findRuns();
+    sumRuns();
+}
+
+void ExcursionIndex::findRuns() {
     bool open = false;
     for (std::size_t position = 0; position < size_; ++position) {
         const double value = valueAt(position);
@@ -52,12 +55,15 @@ ExcursionIndex::ExcursionIndex(const MeasurementStore& store,
             runs_.push_back(Run{position, position, size_, side});
         }
     }
+}
+
+void ExcursionIndex::sumRuns() {
     aboveBefore_.assign(runs_.size() + 1, 0);
     belowBefore_.assign(runs_.size() + 1, 0);
     seconds_.resize(runs_.size());
     for (std::size_t i = 0; i < runs_.size(); ++i) {
         const Run& run = runs_[i];
-        seconds_[i] = secondsAt(std::min(run.end, size_ - 1)) - secondsAt(run.first);
+        seconds_[i] = time_.seconds(run.first, std::min(run.end, size_ - 1));
         aboveBefore_[i + 1] = aboveBefore_[i] + (run.side == Beyond::Above ? seconds_[i] : 0);
         belowBefore_[i + 1] = belowBefore_[i] + (run.side == Beyond::Below ? seconds_[i] : 0);
     }
@@ -73,25 +79,6 @@ ExcursionIndex::ExcursionIndex(const MeasurementStore& store,
     }
 }
 
-std::int32_t ExcursionIndex::slotAt(std::size_t position) const {
-    return chosenSlots_ ? (*chosenSlots_)[position] : static_cast<std::int32_t>(position + 1);
-}
-
-double ExcursionIndex::valueAt(std::size_t position) const {
-    return column_[static_cast<std::size_t>(slotAt(position))];
-}
-
-std::int64_t ExcursionIndex::secondsAt(std::size_t position) const {
-    const std::int32_t slot = slotAt(position);
-    const double date = store_.Date(slot);
-    const double time = store_.Time(slot);
-    // A reading without a date has no time; it counts as day zero's start.
-    if (!isConvertibleDateNumber(date) || !isConvertibleDateNumber(time)) {
-        return 0;
-    }
-    return secondsOfLabel(date, time);
-}
-
 std::int64_t ExcursionIndex::secondsWithin(const Run& run, std::size_t first, std::size_t last,
                                            std::size_t& start) const {
     start = std::max(run.first, first);
@@ -99,7 +86,7 @@ std::int64_t ExcursionIndex::secondsWithin(const Run& run, std::size_t first, st
     while (start < run.lastBeyond && !std::isfinite(valueAt(start))) {
         ++start;
     }
-    return secondsAt(std::min(run.end, last)) - secondsAt(start);
+    return time_.seconds(start, std::min(run.end, last));
 }
 
 ExcursionStatistics ExcursionIndex::of(std::size_t first, std::size_t last) const {
@@ -107,7 +94,7 @@ ExcursionStatistics ExcursionIndex::of(std::size_t first, std::size_t last) cons
     if (first > last || last >= size_) {
         return out;
     }
-    const std::int64_t shown = secondsAt(last) - secondsAt(first);
+    const std::int64_t shown = time_.seconds(first, last);
     out.shareWithin = shown > 0 ? 1.0 : std::numeric_limits<double>::quiet_NaN();
     // The runs with a finite reading beyond the limit within first to last.
     const auto lo = static_cast<std::size_t>(
@@ -128,13 +115,13 @@ ExcursionStatistics ExcursionIndex::of(std::size_t first, std::size_t last) cons
     auto consider = [&out, this](std::int64_t seconds, std::size_t start) {
         if (out.longestStartSlot == 0 || seconds > out.longestSeconds) {
             out.longestSeconds = seconds;
-            out.longestStartSlot = slotAt(start);
+            out.longestStartSlot = sequence_.slotAt(start);
         }
     };
     std::size_t start = 0;
     const std::int64_t firstSeconds = secondsWithin(runs_[lo], first, last, start);
     add(runs_[lo].side, firstSeconds);
-    out.firstStartSlot = slotAt(start);
+    out.firstStartSlot = sequence_.slotAt(start);
     consider(firstSeconds, start);
     if (hi - lo > 1) {
         // The runs between lie whole within the range.
@@ -155,24 +142,32 @@ ExcursionStatistics ExcursionIndex::of(std::size_t first, std::size_t last) cons
         consider(lastSeconds, start);
     }
     if (shown > 0) {
-        out.shareWithin = 1.0 - static_cast<double>(out.secondsAbove + out.secondsBelow) /
-                                    static_cast<double>(shown);
+        // The runs' times are times of parts of the range, which never add up to more
+        // than the range's own.
+        const double beyond = static_cast<double>(out.secondsAbove + out.secondsBelow);
+        out.shareWithin = std::clamp(1.0 - beyond / static_cast<double>(shown), 0.0, 1.0);
     }
     return out;
 }
 
-std::optional<std::size_t> ExcursionIndex::nextStart(std::size_t position) const {
-    const auto next = std::partition_point(
-        runs_.begin(), runs_.end(), [position](const Run& run) { return run.first <= position; });
+std::optional<std::size_t> ExcursionIndex::nextStart(double place) const {
+    // Compared as doubles: a place left of the first reading, or far beyond the last,
+    // is no position.
+    const double after = place + PositionTolerance;
+    const auto next = std::partition_point(runs_.begin(), runs_.end(), [after](const Run& run) {
+        return !(static_cast<double>(run.first) > after);
+    });
     if (next == runs_.end()) {
         return std::nullopt;
     }
     return next->first;
 }
 
-std::optional<std::size_t> ExcursionIndex::previousStart(std::size_t position) const {
-    const auto next = std::partition_point(
-        runs_.begin(), runs_.end(), [position](const Run& run) { return run.first < position; });
+std::optional<std::size_t> ExcursionIndex::previousStart(double place) const {
+    const double before = place - PositionTolerance;
+    const auto next = std::partition_point(runs_.begin(), runs_.end(), [before](const Run& run) {
+        return static_cast<double>(run.first) < before;
+    });
     if (next == runs_.begin()) {
         return std::nullopt;
     }

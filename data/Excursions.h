@@ -2,16 +2,17 @@
 // Times a series spent beyond its limits. An excursion is a run of consecutive
 // readings beyond the same limit (above the high one, or below the low one; a reading
 // on a limit is within). Readings that are not finite neither start nor end a run.
-// It lasts from its first reading's timestamp to the timestamp of the first reading
-// back within the limits, or, when none follows in the run looked at, to the last
-// reading's.
+// It lasts from its first reading to the first reading back within the limits, or,
+// when none follows in the run looked at, to the last reading; its time is the
+// elapsed time between the two (ElapsedTime: a clock set back adds nothing).
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
 
-#include "data/MeasurementStore.h"
+#include "data/ElapsedTime.h"
+#include "data/ReadingSequence.h"
 
 namespace data {
 
@@ -43,21 +44,26 @@ struct ExcursionStatistics {
     double shareWithin = 0.0;
 };
 
-// The excursions of one series of one sequence of readings (every record, or a
-// group's slots), found once, so that those of any run of the sequence, and the next
-// one from any place, take a search and a few thousand steps.
+// Readings closer than this share of a reading's width to a place count as at it.
+inline constexpr double PositionTolerance = 1e-3;
+
+// The excursions of one series of one sequence of readings, found once, so that
+// those of any run of the sequence, and the next one from any place, take a search
+// and a few thousand steps.
 class ExcursionIndex {
 public:
-    // chosenSlots null: every record in file order. Both must outlive the index.
-    ExcursionIndex(const MeasurementStore& store, const std::vector<std::int32_t>* chosenSlots,
-                   Series series, const Limits& limits);
+    // The time must be of the same sequence, and outlive the index.
+    ExcursionIndex(ReadingSequence sequence, Series series, const Limits& limits,
+                   const ElapsedTime& time);
 
+    const Limits& limits() const { return limits_; }
     // Of the readings at positions first to last (both included) alone.
     ExcursionStatistics of(std::size_t first, std::size_t last) const;
-    // The position where the first excursion starting after `position` starts, or the
-    // last one starting before it.
-    std::optional<std::size_t> nextStart(std::size_t position) const;
-    std::optional<std::size_t> previousStart(std::size_t position) const;
+    // The position where the first excursion starting right of a place starts, or the
+    // last one starting left of it. The place is a position, perhaps between two
+    // readings or beyond either end; a start within PositionTolerance of it is at it.
+    std::optional<std::size_t> nextStart(double place) const;
+    std::optional<std::size_t> previousStart(double place) const;
     std::size_t count() const { return runs_.size(); }
 
 private:
@@ -68,17 +74,19 @@ private:
         Beyond side;
     };
 
-    std::int32_t slotAt(std::size_t position) const;
-    double valueAt(std::size_t position) const;
-    std::int64_t secondsAt(std::size_t position) const;
+    void findRuns();
+    void sumRuns();
+    double valueAt(std::size_t position) const {
+        return column_[static_cast<std::size_t>(sequence_.slotAt(position))];
+    }
     // The run's time within positions first to last, and where it starts there.
     std::int64_t secondsWithin(const Run& run, std::size_t first, std::size_t last,
                                std::size_t& start) const;
 
-    const MeasurementStore& store_;
-    const std::vector<std::int32_t>* chosenSlots_;
+    ReadingSequence sequence_;
     const double* column_;  // the series' column, indexed by slot
     Limits limits_;
+    const ElapsedTime& time_;
     std::size_t size_;
     std::vector<Run> runs_;
     // Whole runs' times, summed from the first for each side, and the longest of each

@@ -13,10 +13,9 @@ OrderedBlocks::OrderedBlocks(std::size_t blockCount, std::size_t blockRoom, std:
         // Left uninitialised: the pages a block never fills are never touched.
         slot.bytes.reset(new char[blockRoom_]);  // NOLINT(cppcoreguidelines-owning-memory)
     }
-    workers = std::min(workers, blockCount);
-    workers_.reserve(workers);
-    for (std::size_t i = 0; i < workers; ++i) {
-        workers_.emplace_back([this] { work(); });
+    workers_ = std::make_unique<WorkerThreads>(std::min(workers, blockCount), [this] { work(); });
+    if (workers_->count() == 0) {
+        slots_.resize(1);  // the caller makes each block in the one slot
     }
 }
 
@@ -26,14 +25,11 @@ OrderedBlocks::~OrderedBlocks() {
         stopping_ = true;
     }
     changed_.notify_all();
-    for (std::thread& worker : workers_) {
-        worker.join();
-    }
+    workers_->join();
 }
 
 std::size_t OrderedBlocks::usefulWorkers() {
-    const unsigned processors = std::thread::hardware_concurrency();
-    return std::clamp<std::size_t>(processors, 1, 4);
+    return usefulThreads(4);
 }
 
 void OrderedBlocks::make(Slot& slot, std::size_t index) noexcept {
@@ -80,7 +76,7 @@ std::string_view OrderedBlocks::next() {
             changed_.notify_all();
         }
         slot = &slots_[taken_ % slots_.size()];
-        if (workers_.empty()) {
+        if (workers_->count() == 0) {
             make(*slot, taken_);
             slot->ready = true;
         }

@@ -1,8 +1,9 @@
 #pragma once
 // Blocks of bytes made on worker threads and handed to the caller in order, so that
 // the caller can write one block while the next ones are being made. A few blocks are
-// made ahead at most, which bounds the memory. With no workers, the caller makes each
-// block itself when it asks for it: the plain path the threaded one must match.
+// made ahead at most, which bounds the memory. With no workers (none asked for, or
+// none to be had), the caller makes each block itself when it asks for it: the
+// plain path the threaded one must match.
 
 #include <condition_variable>
 #include <cstddef>
@@ -11,8 +12,9 @@
 #include <memory>
 #include <mutex>
 #include <string_view>
-#include <thread>
 #include <vector>
+
+#include "data/SideBySide.h"
 
 namespace data {
 
@@ -22,6 +24,7 @@ public:
     // it wrote. Called on the workers, at the same time for different blocks.
     using MakeBlock = std::function<std::size_t(std::size_t index, char* out)>;
 
+    // Starts as many of the workers as can be had.
     OrderedBlocks(std::size_t blockCount, std::size_t blockRoom, std::size_t workers,
                   MakeBlock make);
     // Stops making blocks and waits for the workers.
@@ -58,7 +61,8 @@ private:
     std::size_t taken_ = 0;    // blocks handed to the caller
     bool handedOut_ = false;   // the last block handed out is still in use
     bool stopping_ = false;
-    std::vector<std::thread> workers_;
+    // Last, so that they are joined before anything they use goes.
+    std::unique_ptr<WorkerThreads> workers_;
 };
 
 }  // namespace data

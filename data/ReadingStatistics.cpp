@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <thread>
+
+#include "data/SideBySide.h"
 
 namespace data {
 namespace {
@@ -15,22 +16,46 @@ constexpr std::size_t BlockSize = 1024;
 constexpr double MagnusA = 17.625;
 constexpr double MagnusB = 243.04;
 
-// Count, mean and sum of squared differences from the mean, kept in long double:
+// A sum that keeps what each addition rounds away (Neumaier's compensated sum):
+// readings of 1e308, 1, -1e308 sum to 1, not 0.
+template <typename Real>
+struct Compensated {
+    Real sum = 0;
+    Real compensation = 0;
+
+    void add(Real value) {
+        const Real total = sum + value;
+        compensation +=
+            std::fabs(sum) >= std::fabs(value) ? (sum - total) + value : (value - total) + sum;
+        sum = total;
+    }
+    template <typename Other>
+    void add(const Compensated<Other>& other) {
+        add(static_cast<Real>(other.sum));
+        add(static_cast<Real>(other.compensation));
+    }
+    Real value() const { return sum + compensation; }
+};
+using CompensatedSum = Compensated<long double>;
+
+// Count, sum and sum of squared differences from the mean, kept in long double:
 // squares of the largest doubles stay finite, and blocks merge without the
 // cancellation of a plain sum of squares (Chan, Golub and LeVeque).
 struct Moments {
     long double count = 0;
-    long double mean = 0;
+    CompensatedSum sum;
     long double squares = 0;
+
+    long double mean() const { return count == 0 ? 0 : sum.value() / count; }
 
     void merge(const Moments& other) {
         if (other.count == 0) {
             return;
         }
         const long double total = count + other.count;
-        const long double delta = other.mean - mean;
+        const long double delta = other.mean() - mean();
         squares += other.squares + delta * delta * count * other.count / total;
-        mean += delta * other.count / total;
+        sum.add(other.sum);
         count = total;
     }
 };
@@ -69,7 +94,7 @@ struct SeriesBlock {
         if (out.counted > 0) {
             out.minimum = minimum;
             out.maximum = maximum;
-            out.mean = static_cast<double>(moments.mean);
+            out.mean = static_cast<double>(moments.mean());
         }
         if (out.counted > 1) {
             out.standardDeviation =
@@ -79,18 +104,53 @@ struct SeriesBlock {
     }
 };
 
-// The values of one series over a run, summarised in two passes: the mean first,
-// then the squared differences from it.
+// The compensated sum of the finite values of a run and the sum of their squared
+// differences from its mean, in Real.
+template <typename Real, typename ValueAt>
+void sumsOf(std::size_t from, std::size_t to, ValueAt valueAt, std::size_t counted,
+            CompensatedSum& sum, long double& squares) {
+    Compensated<Real> total;
+    for (std::size_t position = from; position < to; ++position) {
+        const double value = valueAt(position).first;
+        if (std::isfinite(value)) {
+            total.add(value);
+        }
+    }
+    const Real mean = total.value() / static_cast<Real>(counted);
+    Real squared = 0;
+    for (std::size_t position = from; position < to; ++position) {
+        const double value = valueAt(position).first;
+        if (std::isfinite(value)) {
+            const Real difference = value - mean;
+            squared += difference * difference;
+        }
+    }
+    sum.add(total);
+    squares = squared;
+}
+
+// Between these sizes, sums and squares of a block's values stay far from a double's
+// largest and smallest, so doubles (several times faster than long doubles) do;
+// others take long doubles, whose range holds the squares of every double.
+constexpr double DoubleSumsBelow = 0x1p500;
+constexpr double DoubleSumsAbove = 0x1p-500;
+
+// The values of one series over a run, summarised in two passes: the count and
+// extremes with the sum, then the squared differences from the mean.
 template <typename ValueAt>
 SeriesBlock summariseSeries(std::size_t from, std::size_t to, ValueAt valueAt) {
     SeriesBlock block;
-    long double sum = 0;
     std::size_t counted = 0;
+    double tiniest = DoubleSumsBelow;  // the smallest size but zero
     for (std::size_t position = from; position < to; ++position) {
         const auto [value, slot] = valueAt(position);
         if (!std::isfinite(value)) {
             ++block.notFinite;
             continue;
+        }
+        const double size = std::fabs(value);
+        if (size != 0.0 && size < tiniest) {
+            tiniest = size;
         }
         if (counted == 0 || value < block.minimum.value) {
             block.minimum = {value, slot};
@@ -98,22 +158,21 @@ SeriesBlock summariseSeries(std::size_t from, std::size_t to, ValueAt valueAt) {
         if (counted == 0 || value > block.maximum.value) {
             block.maximum = {value, slot};
         }
-        sum += value;
         ++counted;
     }
     if (counted == 0) {
         return block;
     }
-    const long double mean = sum / static_cast<long double>(counted);
+    CompensatedSum sum;
     long double squares = 0;
-    for (std::size_t position = from; position < to; ++position) {
-        const double value = valueAt(position).first;
-        if (std::isfinite(value)) {
-            const long double difference = value - mean;
-            squares += difference * difference;
-        }
+    if (std::max(std::fabs(block.minimum.value), std::fabs(block.maximum.value)) <
+            DoubleSumsBelow &&
+        tiniest > DoubleSumsAbove) {
+        sumsOf<double>(from, to, valueAt, counted, sum, squares);
+    } else {
+        sumsOf<long double>(from, to, valueAt, counted, sum, squares);
     }
-    block.moments = {static_cast<long double>(counted), mean, squares};
+    block.moments = {static_cast<long double>(counted), sum, squares};
     return block;
 }
 
@@ -153,35 +212,22 @@ struct StatisticsIndex::Block {
     }
 };
 
-StatisticsIndex::StatisticsIndex(const MeasurementStore& store,
-                                 const std::vector<std::int32_t>* chosenSlots)
-    : store_(store),
-      chosenSlots_(chosenSlots),
-      size_(chosenSlots ? chosenSlots->size() : static_cast<std::size_t>(store.RecordCount())) {
+StatisticsIndex::StatisticsIndex(ReadingSequence sequence, const PieceRunner& run)
+    : sequence_(std::move(sequence)), size_(sequence_.size()) {
     blocks_.resize(size_ / BlockSize);
-    const std::size_t workers = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
-    const std::size_t share = (blocks_.size() + workers - 1) / workers;
-    auto summariseShare = [this, share](std::size_t worker) {
-        const std::size_t end = std::min(blocks_.size(), (worker + 1) * share);
-        for (std::size_t block = worker * share; block < end; ++block) {
+    // Shares of a hundred blocks, a few milliseconds each: large enough to cost
+    // nothing to hand out, small enough that a thread joining in late finds some.
+    constexpr std::size_t ShareBlocks = 100;
+    const std::size_t shares = (blocks_.size() + ShareBlocks - 1) / ShareBlocks;
+    run(shares, [this](std::size_t share) {
+        const std::size_t end = std::min(blocks_.size(), (share + 1) * ShareBlocks);
+        for (std::size_t block = share * ShareBlocks; block < end; ++block) {
             blocks_[block] = summarise(block * BlockSize, (block + 1) * BlockSize);
         }
-    };
-    std::vector<std::thread> threads;
-    for (std::size_t worker = 1; worker < workers && worker * share < blocks_.size(); ++worker) {
-        threads.emplace_back(summariseShare, worker);
-    }
-    summariseShare(0);
-    for (std::thread& thread : threads) {
-        thread.join();
-    }
+    });
 }
 
 StatisticsIndex::~StatisticsIndex() = default;
-
-std::int32_t StatisticsIndex::slotAt(std::size_t position) const {
-    return chosenSlots_ ? (*chosenSlots_)[position] : static_cast<std::int32_t>(position + 1);
-}
 
 StatisticsIndex::Block StatisticsIndex::summarise(std::size_t from, std::size_t to) const {
     // The run's values read once, each dew point worked out once; never more than a
@@ -190,15 +236,16 @@ StatisticsIndex::Block StatisticsIndex::summarise(std::size_t from, std::size_t 
     std::array<double, BlockSize> humidities{};
     std::array<double, BlockSize> dewPoints{};
     std::array<std::int32_t, BlockSize> slots{};
+    const MeasurementStore& store = sequence_.store();
     Block block;
     block.readings = to - from;
     const std::size_t count = to - from;
     for (std::size_t i = 0; i < count; ++i) {
-        const std::int32_t slot = slotAt(from + i);
-        const double temperature = store_.Temperature(slot);
+        const std::int32_t slot = sequence_.slotAt(from + i);
+        const double temperature = store.Temperature(slot);
         slots[i] = slot;
         temperatures[i] = temperature;
-        humidities[i] = store_.Humidity(slot);
+        humidities[i] = store.Humidity(slot);
         dewPoints[i] = dewPoint(temperature, humidities[i]);
         if (!std::isfinite(temperature)) {
             continue;
@@ -238,8 +285,8 @@ ReadingStatistics StatisticsIndex::of(std::size_t first, std::size_t last) const
     take(end);
 
     out.readings = total.readings;
-    out.firstSlot = slotAt(first);
-    out.lastSlot = slotAt(last);
+    out.firstSlot = sequence_.slotAt(first);
+    out.lastSlot = sequence_.slotAt(last);
     out.temperature = total.temperature.statistics();
     out.humidity = total.humidity.statistics();
     out.dewPoint = total.dewPoint.statistics();

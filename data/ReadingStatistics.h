@@ -11,7 +11,8 @@
 #include <limits>
 #include <vector>
 
-#include "data/MeasurementStore.h"
+#include "data/ReadingSequence.h"
+#include "data/SideBySide.h"
 
 namespace data {
 
@@ -55,13 +56,14 @@ struct ReadingStatistics {
     SeriesStatistics dewPoint;
 };
 
-// Summaries of blocks of one sequence of readings (every record, or a group's slots),
-// made once, so that the statistics of any run of the sequence combine a few
-// thousand blocks and read at most two blocks' readings. Made on all processors.
+// Summaries of blocks of one sequence of readings, made once, so that the
+// statistics of any run of the sequence combine a few thousand blocks and read at
+// most two blocks' readings. Sums are compensated (Neumaier), so that small
+// readings beside huge ones of both signs still count.
 class StatisticsIndex {
 public:
-    // chosenSlots null: every record in file order. Both must outlive the index.
-    StatisticsIndex(const MeasurementStore& store, const std::vector<std::int32_t>* chosenSlots);
+    // Made in pieces by the runner.
+    explicit StatisticsIndex(ReadingSequence sequence, const PieceRunner& run = sideBySide(1));
     ~StatisticsIndex();
     StatisticsIndex(const StatisticsIndex&) = delete;
     StatisticsIndex& operator=(const StatisticsIndex&) = delete;
@@ -74,11 +76,9 @@ public:
     struct Block;
 
 private:
-    std::int32_t slotAt(std::size_t position) const;
     Block summarise(std::size_t from, std::size_t to) const;
 
-    const MeasurementStore& store_;
-    const std::vector<std::int32_t>* chosenSlots_;
+    ReadingSequence sequence_;
     std::size_t size_;
     std::vector<Block> blocks_;
 };

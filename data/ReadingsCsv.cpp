@@ -1,6 +1,8 @@
 #include "data/ReadingsCsv.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <new>
 
 #include "data/AtomicFileWriter.h"
 #include "data/CsvLineWriter.h"
@@ -34,7 +36,7 @@ bool writeReadingsCsv(const ShownReadings& readings,
         blockCount, blockLines * CsvLineRoom,
         workers < 0 ? OrderedBlocks::usefulWorkers() : static_cast<std::size_t>(workers),
         [&readings, blockLines, count](std::size_t index, char* out) {
-            CsvLineWriter lines(*readings.store);
+            CsvLineWriter lines(readings.store());
             char* end = out;
             const std::size_t from = index * blockLines;
             const std::size_t to = std::min(count, from + blockLines);
@@ -54,13 +56,17 @@ bool writeReadingsCsv(const ShownReadings& readings,
 
 bool saveReadingsCsv(const ShownReadings& readings, const std::string& path,
                      const WriteProgress& goOn) {
-    AtomicFileWriter file(path);
-    if (!writeReadingsCsv(
-            readings, [&file](std::string_view bytes) { file.write(bytes); }, goOn)) {
-        return false;
+    try {
+        AtomicFileWriter file(path);
+        if (!writeReadingsCsv(
+                readings, [&file](std::string_view bytes) { file.write(bytes); }, goOn)) {
+            return false;
+        }
+        file.commit();
+        return true;
+    } catch (const std::bad_alloc&) {
+        throw AtomicFileWriter::saveError(path, ENOMEM);
     }
-    file.commit();
-    return true;
 }
 
 }  // namespace data

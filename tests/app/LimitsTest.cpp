@@ -1,36 +1,33 @@
 // "Limits…" through the real window: the dialog reads the user's number format and
-// keeps a wrong entry open with its reason; limits are kept across runs, drawn as
-// dashed lines on the screen, in 3D and in saved pictures, named in the tooltip,
-// counted in the statistics window and found by the excursion commands.
+// keeps a wrong entry open with its reason; limits are kept across runs (and say so
+// when they cannot be), drawn as dashed lines on the screen, in 3D and in saved
+// pictures, named in the tooltip, counted in the statistics window and found by the
+// excursion commands.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QAccessible>
 #include <QLocale>
 #include <QProcess>
+#include <QScreen>
 #include <QTest>
 #include <cmath>
+#include <thread>
 
 #include "ModalDriver.h"
 #include "ViewerFixture.h"
 #include "app/ChartFiles.h"
-#include "ui/chart/ChartReader.h"
 #include "ui/chart/RgbColours.h"
 #include "ui/chart/model/ChartZoom.h"
 
 using namespace testing_support;
-using fixtures::reading;
+using fixtures::hourlyReadings;
 
 namespace {
 
-// Hourly temperatures, humidity steady at 50 %.
-std::vector<data::DtsRecord> hourly(const std::vector<double>& temperatures) {
-    std::vector<data::DtsRecord> records;
-    for (std::size_t i = 0; i < temperatures.size(); ++i) {
-        records.push_back(
-            reading(temperatures[i], 50.0, 1, 46000 + double(i / 24), (i % 24) / 24.0));
-    }
-    return records;
-}
-
-// A day of 15 degrees with excursions above 20 starting at the given hours.
+// Hourly readings of 15 degrees with two-hour excursions above 20 starting at the
+// given hours.
 std::vector<double> excursionsAt(const std::vector<int>& starts, int hours = 96) {
     std::vector<double> values(std::size_t(hours), 15.0);
     for (const int start : starts) {
@@ -42,12 +39,16 @@ std::vector<double> excursionsAt(const std::vector<int>& starts, int hours = 96)
 
 struct LimitsWindow : ViewerWindow {
     FileFolder files;
-    explicit LimitsWindow(const std::vector<double>& temperatures) {
+    explicit LimitsWindow(const std::vector<data::DtsRecord>& records) {
         QLocale::setDefault(QLocale::c());
         form.resize(900, 600);
-        form.loadFile(files.writeRecords(QStringLiteral("hall.dts"), hourly(temperatures)));
+        form.loadFile(files.writeRecords(QStringLiteral("hall.dts"), records));
     }
+    explicit LimitsWindow(const std::vector<double>& temperatures)
+        : LimitsWindow(hourlyReadings(temperatures)) {}
     chart::AxisRange shown() const { return form.chart->model().bottomRange(); }
+    double middle() const { return (shown().minimum + shown().maximum) / 2; }
+    QString notice() const { return form.statisticsWindow->noticeLabel->text(); }
 };
 
 // The pixels of the limit's row across the plot that have the series' colour.
@@ -57,6 +58,19 @@ int pixelsOfColourOnRow(const QImage& image, int row, int left, int right, QColo
         count += image.pixelColor(x, row) == colour ? 1 : 0;
     }
     return count;
+}
+
+// The settings file's text as a user would edit it.
+void writeSettings(const QString& text) {
+    QFile file(app::LimitSettings().fileName());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text.toUtf8());
+}
+
+app::BothLimits limitsOfANewWindow() {
+    app::LoadedMeasurements measurements;
+    const app::TForm1 next(measurements);
+    return next.document->limits();
 }
 
 }  // namespace
@@ -75,6 +89,7 @@ private slots:
         QTest::newRow("all set") << "C" << QStringList{"2", "8", "30", "60.5"} << QString();
         QTest::newRow("none set") << "C" << QStringList{"", " ", "", ""} << QString();
         QTest::newRow("decimal comma") << "de_DE" << QStringList{"2,5", "", "", "70"} << QString();
+        QTest::newRow("low equal to high") << "C" << QStringList{"5", "5", "", ""} << QString();
         QTest::newRow("not a number")
             << "C" << QStringList{"2", "eight", "", ""}
             << QString("Temperature high limit (\u00b0C): \u201ceight\u201d is not a number.");
@@ -88,6 +103,14 @@ private slots:
         QTest::newRow("low above high")
             << "C" << QStringList{"", "", "80", "60"}
             << QString("Humidity: the low limit is above the high limit.");
+        QTest::newRow("markup is text")
+            << "C" << QStringList{"<h1>9</h1>", "", "", ""}
+            << QString("Temperature low limit (\u00b0C): \u201c<h1>9</h1>\u201d is not a number.");
+        QTest::newRow("a long entry is cut short")
+            << "C" << QStringList{"", QString(10'000, QLatin1Char('7')) + "x", "", ""}
+            << QString(
+                   "Temperature high limit (\u00b0C): \u201c77777777777\u202677777777777x\u201d is "
+                   "not a number.");
     }
     void theDialogReadsTheUsersNumbers() {
         QFETCH(QString, locale);
@@ -96,10 +119,13 @@ private slots:
         QLocale::setDefault(QLocale(locale));
         app::LimitsDialog dialog(nullptr);
         dialog.setLimits({1.0, 2.0}, {});
-        dialog.temperatureLowEdit->setText(entries[0]);
-        dialog.temperatureHighEdit->setText(entries[1]);
-        dialog.humidityLowEdit->setText(entries[2]);
-        dialog.humidityHighEdit->setText(entries[3]);
+        QLineEdit* edits[] = {dialog.temperatureLowEdit, dialog.temperatureHighEdit,
+                              dialog.humidityLowEdit, dialog.humidityHighEdit};
+        for (int i = 0; i < 4; ++i) {
+            edits[i]->setText(entries[i]);
+        }
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
         dialog.setResult(QDialog::Rejected);
         dialog.accept();
         QCOMPARE(dialog.problemLabel->text(), problem);
@@ -114,27 +140,129 @@ private slots:
                      (data::Limits{expected(entries[0]), expected(entries[1])}));
             QCOMPARE(dialog.humidityLimits(),
                      (data::Limits{expected(entries[2]), expected(entries[3])}));
-        } else {
-            QCOMPARE(dialog.temperatureLimits(), (data::Limits{1.0, 2.0}));  // unchanged
+            return;
         }
+        QCOMPARE(dialog.temperatureLimits(), (data::Limits{1.0, 2.0}));  // unchanged
+        // Shown as text, never as markup, and the dialog keeps to the screen; the
+        // entry refused has the focus, its text selected to be typed over.
+        QCOMPARE(dialog.problemLabel->textFormat(), Qt::PlainText);
+        QVERIFY(dialog.width() < dialog.screen()->availableGeometry().width());
+        QLineEdit* refused = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(refused != nullptr);
+        QVERIFY2(problem.startsWith(refused->accessibleName() + ':') ||
+                     (problem.startsWith("Humidity:") && refused == dialog.humidityLowEdit),
+                 qPrintable(refused->accessibleName()));
+        QCOMPARE(refused->selectedText(), refused->text());
+    }
+
+    // The kept limits are filled in as the user's locale writes them, and taken back
+    // as they are on OK.
+    void theDialogShowsKeptLimitsInTheUsersFormat() {
+        QLocale::setDefault(QLocale(QLocale::German));
+        app::LimitsDialog dialog(nullptr);
+        dialog.setLimits({2.5, 8.25}, {std::nullopt, 60.5});
+        QCOMPARE(dialog.temperatureLowEdit->text(), QStringLiteral("2,5"));
+        QCOMPARE(dialog.humidityHighEdit->text(), QStringLiteral("60,5"));
+        dialog.setResult(QDialog::Rejected);
+        dialog.accept();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.temperatureLimits(), (data::Limits{2.5, 8.25}));
     }
 
     // Set through the dialog, the limits are drawn at once and a new window starts
-    // with them.
+    // with them; a limit cleared is gone in the next window too.
     void limitsAreKeptForTheNextRun() {
         LimitsWindow w(excursionsAt({10}));
-        const auto dialog = ModalDriver<app::LimitsDialog>([](app::LimitsDialog* d) {
-            d->temperatureHighEdit->setText(QStringLiteral("20"));
-            d->humidityLowEdit->setText(QStringLiteral("40.5"));
-            d->accept();
-        });
-        w.press(Qt::Key_L, Qt::ControlModifier);
-        QCOMPARE(w.form.temperatureLimits(), (data::Limits{std::nullopt, 20.0}));
-        QCOMPARE(w.form.chart->model().limitLines().size(), std::size_t(2));
+        auto answer = [&w](const QString& high, const QString& humidityLow) {
+            const auto dialog = ModalDriver<app::LimitsDialog>([&](app::LimitsDialog* d) {
+                d->temperatureHighEdit->setText(high);
+                d->humidityLowEdit->setText(humidityLow);
+                d->accept();
+            });
+            w.form.limitsAction->trigger();
+        };
+        answer(QStringLiteral("20"), QStringLiteral("40.5"));
+        QCOMPARE(w.form.document->limits(data::Series::Temperature),
+                 (data::Limits{std::nullopt, 20.0}));
+        QCOMPARE(w.form.temperatureSeries->limits(), std::vector<double>{20.0});
+        QCOMPARE(w.form.humiditySeries->limits(), std::vector<double>{40.5});
+        app::BothLimits next = limitsOfANewWindow();
+        QCOMPARE(next[0], (data::Limits{std::nullopt, 20.0}));
+        QCOMPARE(next[1], (data::Limits{40.5, std::nullopt}));
+        answer(QString(), QStringLiteral("40.5"));
+        next = limitsOfANewWindow();
+        QCOMPARE(next[0], data::Limits{});
+        QCOMPARE(next[1], (data::Limits{40.5, std::nullopt}));
+    }
+
+    // Limits that cannot be kept apply all the same, and the user is told once,
+    // with the settings file's name.
+    void limitsThatCannotBeKeptApplyAndSaySoOnce() {
+        LimitsWindow w(excursionsAt({10}));
+        const QString settings = app::LimitSettings().fileName();
+        QVERIFY(QDir().mkpath(settings));  // a folder where the file would be
+        {
+            const MessageBoxCloser box;
+            w.form.document->setLimits({data::Limits{std::nullopt, 20.0}, data::Limits{}});
+            QTRY_VERIFY(box.shown().shown);
+            QCOMPARE(box.shown().text,
+                     QStringLiteral("The limits apply until the viewer closes, but they could not "
+                                    "be kept in \u201c%1\u201d: it is not a regular file.")
+                         .arg(settings));
+        }
+        QCOMPARE(w.form.temperatureSeries->limits(), std::vector<double>{20.0});
+        const NoMessageBox once;
+        w.form.document->setLimits({data::Limits{std::nullopt, 21.0}, data::Limits{}});
+        QTest::qWait(20);
+        QCOMPARE(w.form.temperatureSeries->limits(), std::vector<double>{21.0});
+    }
+
+    // A pair whose low limit is above the high one, as a hand-edited file may hold,
+    // is refused as the dialog refuses it: that series starts without limits, and
+    // the user is told.
+    void aKeptLowLimitAboveTheHighOneIsRefused() {
+        SettingsSandbox sandbox;
+        writeSettings(
+            QStringLiteral("[Limits]\nTemperatureLow=8\nTemperatureHigh=2\n"
+                           "HumidityLow=30\nHumidityHigh=60\n"));
+        const MessageBoxCloser box;
         app::LoadedMeasurements measurements;
-        app::TForm1 next(measurements);
-        QCOMPARE(next.temperatureLimits(), (data::Limits{std::nullopt, 20.0}));
-        QCOMPARE(next.humidityLimits(), (data::Limits{40.5, std::nullopt}));
+        const app::TForm1 window(measurements);
+        QCOMPARE(window.document->limits()[0], data::Limits{});
+        QCOMPARE(window.document->limits()[1], (data::Limits{30.0, 60.0}));
+        QTRY_VERIFY(box.shown().shown);
+        QVERIFY2(
+            box.shown().text.startsWith(
+                QStringLiteral(
+                    "The kept temperature limits in \u201c%1\u201d were left out: the low limit "
+                    "(8) is above the high limit (2)")
+                    .arg(app::LimitSettings().fileName())),
+            qPrintable(box.shown().text));
+    }
+
+    // A settings file that is a named pipe is not read: the window starts at once.
+    void aSettingsFileThatIsAPipeIsNotRead() {
+        SettingsSandbox sandbox;
+        const QByteArray fifo = QFile::encodeName(app::LimitSettings().fileName());
+        QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
+        // Should the window open the pipe, a writer comes after a while to let the
+        // test go on, empty-handed; the message below then fails it.
+        std::thread unblock([fifo] {
+            std::this_thread::sleep_for(std::chrono::seconds(3));
+            const int descriptor = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK);
+            if (descriptor >= 0) {
+                ::close(descriptor);
+            }
+        });
+        const MessageBoxCloser box;
+        app::LoadedMeasurements measurements;
+        app::TForm1 window(measurements);
+        QTRY_VERIFY(box.shown().shown);
+        QCOMPARE(box.shown().text,
+                 QStringLiteral("The kept limits were not read: \u201c%1\u201d is not a regular "
+                                "file.")
+                     .arg(QString::fromUtf8(fifo)));
+        unblock.join();
     }
 
     // A dashed line in the series' colour on the limit's row, moved back to the
@@ -147,7 +275,7 @@ private slots:
     void limitsAreDashedLinesInTheSeriesColour() {
         QFETCH(bool, view3D);
         LimitsWindow w(excursionsAt({10, 40}));
-        w.form.setLimits({10.0, 20.0}, {std::nullopt, 45.0});
+        w.form.document->setLimits({data::Limits{10.0, 20.0}, data::Limits{std::nullopt, 45.0}});
         w.form.view3DBox->setChecked(view3D);
         w.form.switch3D();
         const chart::ChartGeometry& geometry = w.form.chart->chartGeometry();
@@ -193,22 +321,24 @@ private slots:
     // The tooltip says when the reading is beyond a limit.
     void theTooltipNamesTheLimitPassed() {
         LimitsWindow w(std::vector<double>(50, 25.0));
-        w.form.setLimits({10.0, 20.0}, {55.0, std::nullopt});
+        w.form.document->setLimits({data::Limits{10.0, 20.0}, data::Limits{55.0, std::nullopt}});
         const chart::PixelRect plot = w.form.chart->chartGeometry().layout.plotArea;
         QTest::mouseMove(w.form.chart, QPoint(plot.left + plot.width() / 2, plot.top + 20));
-        const QString text = w.form.chart->reader().text();
+        const QString text = w.form.chartReader->text();
         QVERIFY2(text.contains("\nTemperature above the high limit (20 \u00b0C)\n"),
                  qPrintable(text));
         QVERIFY2(text.contains("\nHumidity below the low limit (55 %RH)\n"), qPrintable(text));
     }
 
-    // The statistics window counts the excursions of what the chart shows.
+    // The statistics window counts the excursions of what the chart shows, and
+    // counts them again when the limits change.
     void theStatisticsCountTheShownExcursions() {
         LimitsWindow w(excursionsAt({10, 40, 70}));
-        w.form.setLimits({std::nullopt, 20.0}, {});
+        w.form.document->setLimits({data::Limits{std::nullopt, 20.0}, data::Limits{}});
         w.form.showStatistics();
         auto field = [&](const char* name) {
-            return w.form.statisticsWindow->findChild<QLabel*>(name)->text();
+            return w.form.statisticsWindow->findChild<QLabel*>(name)->text().replace(QChar(0xa0),
+                                                                                     ' ');
         };
         QTRY_COMPARE(field("TemperatureExcursions"), QString("3"));
         QCOMPARE(field("TemperatureTimeAbove"), QString("6 h 0 min"));
@@ -218,32 +348,32 @@ private slots:
         QCOMPARE(field("HumidityExcursions"), QString("\u2013"));
         w.form.chart->setMaxPointsPerPage(50);
         QTRY_COMPARE(field("TemperatureExcursions"), QString("2"));
+        w.form.document->setLimits({data::Limits{std::nullopt, 30.0}, data::Limits{}});
+        QTRY_COMPARE(field("TemperatureExcursions"), QString("0"));
+        QCOMPARE(field("TemperatureLimits"), QString("up to 30"));
     }
 
     // Next and previous excursion put its start in the middle, keeping the width;
     // past the last they change nothing and say so.
     void theExcursionCommandsCentreTheNextStart() {
         LimitsWindow w(excursionsAt({10, 40, 70}));
-        w.form.setLimits({std::nullopt, 20.0}, {});
+        w.form.document->setLimits({data::Limits{std::nullopt, 20.0}, data::Limits{}});
         w.form.zoomIn();
         w.form.zoomIn();
-        const chart::AxisRange zoomed = w.shown();
-        const double width = zoomed.maximum - zoomed.minimum;
-        const double middle = (zoomed.minimum + zoomed.maximum) / 2;
-        QVERIFY(middle > 40 && middle < 70);
+        const double width = w.shown().maximum - w.shown().minimum;
+        QVERIFY(w.middle() > 40 && w.middle() < 70);
         w.press(Qt::Key_Right, Qt::ControlModifier);
-        QCOMPARE((w.shown().minimum + w.shown().maximum) / 2, 70.0);
+        QCOMPARE(w.middle(), 70.0);
         QCOMPARE(w.shown().maximum - w.shown().minimum, width);
         w.press(Qt::Key_Right, Qt::ControlModifier);
-        QCOMPARE((w.shown().minimum + w.shown().maximum) / 2, 70.0);
-        QVERIFY(w.form.statisticsWindow && w.form.statisticsWindow->isVisible());
-        QCOMPARE(w.form.statisticsWindow->noticeLabel->text(),
-                 QString("No excursion after this one."));
+        QCOMPARE(w.middle(), 70.0);
+        QVERIFY(w.form.statisticsWindow->isVisible());
+        QCOMPARE(w.notice(), QString("No excursion after this one."));
         // The statistics window, active now, takes the keys too.
         QVERIFY(QTest::qWaitForWindowActive(w.form.statisticsWindow));
         QTest::keyClick(w.form.statisticsWindow->windowHandle(), Qt::Key_Left, Qt::ControlModifier);
-        QCOMPARE((w.shown().minimum + w.shown().maximum) / 2, 40.0);
-        QCOMPARE(w.form.statisticsWindow->noticeLabel->text(), QString());
+        QCOMPARE(w.middle(), 40.0);
+        QCOMPARE(w.notice(), QString());
         w.form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w.form));
 
@@ -253,7 +383,104 @@ private slots:
         w.form.groupSelector->lineEdit()->setCursorPosition(0);
         w.press(Qt::Key_Right, Qt::ControlModifier);
         QVERIFY(w.form.groupSelector->lineEdit()->cursorPosition() > 0);
-        QCOMPARE((w.shown().minimum + w.shown().maximum) / 2, 40.0);
+        QCOMPARE(w.middle(), 40.0);
+    }
+
+    // From wherever the chart's middle lies, also left of the first reading or far
+    // beyond the last, the next excursion is the first that starts right of it.
+    void theNextExcursionFromAnyMiddle_data() {
+        QTest::addColumn<double>("middle");
+        QTest::addColumn<double>("next");
+        QTest::addColumn<double>("previous");  // -1: none
+        QTest::newRow("at the first excursion, which starts at reading 0") << 0.0 << 50.0 << -1.0;
+        QTest::newRow("left of reading 0") << -3.7 << 0.0 << -1.0;
+        QTest::newRow("just left of an excursion") << 49.6 << 50.0 << 0.0;
+        QTest::newRow("a rounding short of an excursion") << 49.9999999999 << 80.0 << 0.0;
+        QTest::newRow("a rounding past an excursion") << 50.0000000001 << 80.0 << 0.0;
+        QTest::newRow("beyond the last reading") << 1e6 << -1.0 << 80.0;
+        QTest::newRow("beyond 2 to the 64th") << 3e19 << -1.0 << 80.0;
+    }
+    void theNextExcursionFromAnyMiddle() {
+        QFETCH(double, middle);
+        QFETCH(double, next);
+        QFETCH(double, previous);
+        LimitsWindow w(excursionsAt({0, 50, 80}));
+        w.form.document->setLimits({data::Limits{std::nullopt, 20.0}, data::Limits{}});
+        // Zoomed in; or, for the farthest middles, zoomed out far and dragged there.
+        const double half = std::fabs(middle) > 1e9 ? std::fabs(middle) / 2 : 20.0;
+        auto showAround = [&] {
+            chart::ChartAxes axes = w.form.chart->axes();
+            axes.BottomAxis.fix(middle - half, middle + half);
+            w.form.chart->setAxes(axes);
+        };
+        // Within what a double can tell apart at the width shown.
+        auto isAt = [&](double expected) {
+            return std::fabs(w.middle() - expected) <= std::max(1e-9, half * 1e-15);
+        };
+        showAround();
+        QVERIFY(isAt(middle));
+        w.form.nextExcursion();
+        QVERIFY2(isAt(next < 0 ? middle : next), qPrintable(QString::number(w.middle(), 'g', 17)));
+        QCOMPARE(w.notice(), next < 0 ? QString("No excursion after this one.") : QString());
+        showAround();
+        w.form.previousExcursion();
+        QVERIFY2(isAt(previous < 0 ? middle : previous),
+                 qPrintable(QString::number(w.middle(), 'g', 17)));
+        QCOMPARE(w.notice(), previous < 0 ? QString("No excursion before this one.") : QString());
+    }
+
+    // A press never stays where it is: after zooms that leave the middle a rounding
+    // away from a start (1680.9999999999998 on a group), one press goes on.
+    void onePressAlwaysMoves() {
+        std::vector<double> values(4000, 15.0);
+        for (const std::size_t start : {1200u, 1681u * 2, 3700u}) {
+            values[start] = 25.0;
+        }
+        std::vector<data::DtsRecord> records = hourlyReadings(values);
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            records[i].Group = std::uint8_t(1 + i % 2);
+        }
+        LimitsWindow w(records);
+        w.form.document->setLimits({data::Limits{std::nullopt, 20.0}, data::Limits{}});
+        w.showView(QStringLiteral("001"), 0, 0);
+        for (const bool in : {true, true, false, true, true, true}) {
+            in ? w.form.zoomIn() : w.form.zoomOut();
+        }
+        w.form.chart->centreBottomAxisOn(1681.0);
+        const double at = w.middle();
+        w.press(Qt::Key_Right, Qt::ControlModifier);
+        QVERIFY2(w.middle() > at + 0.5, qPrintable(QString::number(w.middle(), 'g', 17)));
+        QCOMPARE(w.middle(), 1850.0);
+        w.form.chart->centreBottomAxisOn(1681.0);
+        w.press(Qt::Key_Left, Qt::ControlModifier);
+        QCOMPARE(w.middle(), 600.0);
+    }
+
+    // With limits on both series, the nearer of the two next starts is the next.
+    void theNearerOfBothSeriesStartsIsNext() {
+        std::vector<data::DtsRecord> records = hourlyReadings(excursionsAt({60}));
+        records[30].Humidity = 90.0;  // humidity's excursion first
+        LimitsWindow w(records);
+        w.form.document->setLimits({data::Limits{std::nullopt, 20.0}, data::Limits{30.0, 60.0}});
+        w.form.zoomIn();
+        w.form.chart->centreBottomAxisOn(10.0);
+        w.form.nextExcursion();
+        QCOMPARE(w.middle(), 30.0);
+        w.form.nextExcursion();
+        QCOMPARE(w.middle(), 60.0);
+        w.form.previousExcursion();
+        QCOMPARE(w.middle(), 30.0);
+    }
+
+    // With limits and no excursion anywhere, the notice says there is none at all.
+    void noExcursionAtAllSaysSo() {
+        LimitsWindow w(std::vector<double>(50, 15.0));
+        w.form.document->setLimits({data::Limits{10.0, 20.0}, data::Limits{}});
+        w.form.nextExcursion();
+        QCOMPARE(w.notice(), QString("No excursion at all: the readings keep within the limits."));
+        w.form.document->setLimits({});
+        w.form.previousExcursion();
+        QCOMPARE(w.notice(), QString("No limits are set: \u201cLimits\u2026\u201d sets them."));
     }
 
     void theDialogsFieldsHaveNames() {

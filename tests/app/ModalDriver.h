@@ -111,6 +111,9 @@ struct ShownMessage {
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     int buttonCount = 0;
+    Qt::TextFormat textFormat = Qt::AutoText;
+    QString detailedText;
+    int width = 0;
 };
 
 // Waits for the next message box, notes what it shows and closes it with its OK
@@ -130,6 +133,9 @@ private:
         shown_.text = box->text();
         shown_.icon = box->icon();
         shown_.buttonCount = static_cast<int>(box->buttons().size());
+        shown_.textFormat = box->textFormat();
+        shown_.detailedText = box->detailedText();
+        shown_.width = box->width();
         box->button(QMessageBox::Ok)->click();
     }
 

@@ -1,48 +1,48 @@
 // "Statistics" through the real window: a window of its own that describes what the
-// chart shows and follows every change of it; its copy; its texts.
+// chart shows and follows every change of it; time that runs backwards; a series
+// with nothing to judge; its title, copy, place and texts.
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTest>
 #include <cmath>
 
 #include "ViewerFixture.h"
 #include "app/StatisticsTexts.h"
 #include "data/PointLabel.h"
-#include "ui/chart/ChartReader.h"
 
 using namespace testing_support;
+using fixtures::hourlyReadings;
 using fixtures::reading;
 
 namespace {
 
-// Hourly readings over two days; temperatures repeat, so that the first of equal
-// extremes is the one named.
-std::vector<data::DtsRecord> hourlyReadings(int count, double humidityOffset = 0.0) {
-    std::vector<data::DtsRecord> records;
-    for (int i = 0; i < count; ++i) {
-        const double temperature = i % 7 == 3 ? std::nan("") : 10.0 + (i * 5) % 9 * 0.5;
-        records.push_back(reading(temperature, 40.0 + i + humidityOffset,
-                                  static_cast<std::uint8_t>(1 + i % 3), 46000 + i / 24,
-                                  (i % 24) / 24.0));
-    }
-    return records;
+// Hourly readings over two days in three groups; temperatures repeat, so that the
+// first of equal extremes is the one named, and every seventh is not a number.
+std::vector<data::DtsRecord> hallReadings(std::size_t count) {
+    return hourlyReadings(
+        count,
+        [](std::size_t i) { return i % 7 == 3 ? std::nan("") : 10.0 + double((i * 5) % 9) * 0.5; },
+        [](std::size_t i) { return 40.0 + double(i); }, [](std::size_t i) { return 1 + i % 3; });
 }
 
 struct StatisticsWindow : ViewerWindow {
     FileFolder files;
     QString path;
-    explicit StatisticsWindow(int count = 42) {
+    explicit StatisticsWindow(const std::vector<data::DtsRecord>& records = hallReadings(42)) {
         QLocale::setDefault(QLocale::c());
-        path = files.writeRecords(QStringLiteral("hall.dts"), hourlyReadings(count));
+        path = files.writeRecords(QStringLiteral("hall.dts"), records);
         form.loadFile(path);
     }
     app::StatisticsWindow* window() const { return form.statisticsWindow; }
+    // A field's text, with the spaces that keep its figures whole as plain ones.
     QString field(const QString& name) const {
         auto* label = window()->findChild<QLabel*>(name);
-        return label ? label->text() : QStringLiteral("(no field %1)").arg(name);
+        return label ? label->text().replace(QChar(0x00a0), QLatin1Char(' '))
+                     : QStringLiteral("(no field %1)").arg(name);
     }
     const data::MeasurementStore& store() const { return *measurements.MeasurementStore; }
 };
@@ -91,18 +91,14 @@ Expected expectedOf(const StatisticsWindow& w, const QList<int>& shownSlots) {
     return e;
 }
 
-QList<int> slotsFrom(int first, int last, int step = 1) {
-    QList<int> shownSlots;
-    for (int slot = first; slot <= last; slot += step) {
-        shownSlots << slot;
-    }
-    return shownSlots;
+QString scopeOf(const StatisticsWindow& w) {
+    return w.field("StatisticsScope");
 }
 
 void expectShown(const StatisticsWindow& w, const QList<int>& shownSlots) {
     const Expected e = expectedOf(w, shownSlots);
-    QTRY_VERIFY2(w.field("StatisticsScope").startsWith(e.scopeStart),
-                 qPrintable(w.field("StatisticsScope") + " for " + e.scopeStart));
+    QTRY_VERIFY2(scopeOf(w).startsWith(e.scopeStart),
+                 qPrintable(scopeOf(w) + " for " + e.scopeStart));
     if (shownSlots.isEmpty()) {
         QCOMPARE(w.field("TemperatureMinimum"), QStringLiteral("\u2013"));
         return;
@@ -114,26 +110,29 @@ void expectShown(const StatisticsWindow& w, const QList<int>& shownSlots) {
     QCOMPARE(w.field("HumidityMaximum"), e.humidityMaximum);
 }
 
+// Readings at the given hours from 09.12.2025 [00:00:00], negative hours before it.
+std::vector<data::DtsRecord> atHours(const std::vector<double>& hours,
+                                     const std::vector<double>& temperatures) {
+    std::vector<data::DtsRecord> records;
+    for (std::size_t i = 0; i < hours.size(); ++i) {
+        const double day = std::floor(hours[i] / 24);
+        records.push_back(reading(temperatures[i], 50.0, 1, fixtures::HourlyFirstDay + day,
+                                  (hours[i] - day * 24) / 24.0));
+    }
+    return records;
+}
+
 }  // namespace
 
 class StatisticsWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void init() { QLocale::setDefault(QLocale::c()); }
+
     // Ctrl+I opens a window of its own, not modal, that describes what the chart
     // shows, zoomed, paged or filtered, and nothing else.
-    void describesWhatTheChartShows_data() {
-        QTest::addColumn<QString>("group");
-        QTest::addColumn<int>("zoomIns");
-        QTest::addColumn<int>("pointsPerPage");
-        QTest::addColumn<QList<int>>("shown");
-        QTest::newRow("all") << QString() << 0 << 0 << slotsFrom(1, 42);
-        QTest::newRow("one group") << QStringLiteral("002") << 0 << 0 << slotsFrom(2, 42, 3);
-        // Two zooms by 110 keep the middle 64 percent of 0..41: 7.38 to 33.62.
-        QTest::newRow("zoomed") << QString() << 2 << 0 << slotsFrom(9, 34);
-        QTest::newRow("paged") << QString() << 0 << 5 << slotsFrom(1, 5);
-        QTest::newRow("no match") << QStringLiteral("077") << 0 << 0 << QList<int>();
-    }
+    void describesWhatTheChartShows_data() { shownViewRows(); }
     void describesWhatTheChartShows() {
         QFETCH(QString, group);
         QFETCH(int, zoomIns);
@@ -141,7 +140,7 @@ private slots:
         QFETCH(QList<int>, shown);
         StatisticsWindow w;
         w.press(Qt::Key_I, Qt::ControlModifier);
-        QVERIFY(w.window() && w.window()->isVisible());
+        QVERIFY(w.window()->isVisible());
         QVERIFY(w.window()->isWindow());
         QVERIFY(QApplication::activeModalWidget() == nullptr);
         w.showView(group, zoomIns, pointsPerPage);
@@ -155,7 +154,7 @@ private slots:
         w.form.showStatistics();
         w.form.zoomIn();
         // The records the export takes as shown, whose run its own test checks.
-        const data::ShownReadings zoomed = w.form.shownReadings();
+        const data::ShownReadings zoomed = w.shownReadings();
         QVERIFY(zoomed.count() > 0 && zoomed.count() < 42);
         expectShown(w, slotsFrom(int(zoomed.first) + 1, int(zoomed.last) + 1));
         w.form.undoZoom();
@@ -166,49 +165,189 @@ private slots:
         w.form.groupSelector->setText(QStringLiteral("003"));
         w.form.filterGroup();
         expectShown(w, slotsFrom(3, 42, 3));
-        w.files.writeRecords(QStringLiteral("hall.dts"), hourlyReadings(60));
+        w.files.writeRecords(QStringLiteral("hall.dts"), hallReadings(60));
         w.form.reload();
         expectShown(w, slotsFrom(1, 60));
-        QVERIFY2(w.field("StatisticsScope").endsWith(", 2 days 11 h 0 min"),
-                 qPrintable(w.field("StatisticsScope")));
+        QVERIFY2(scopeOf(w).endsWith(", 2 days 11 h 0 min"), qPrintable(scopeOf(w)));
     }
 
-    // "Copy" puts the scope, a heading line and a line per quantity on the
-    // clipboard, each field after a tab, as a spreadsheet takes them.
-    void copyGivesTabSeparatedLines() {
-        StatisticsWindow w;
+    // A clock set back during the recording adds no time: no duration is negative,
+    // no share above 100 %, and the window says how often and where time ran
+    // backwards. Equal timestamps add nothing either.
+    void timeThatRunsBackwardsAddsNothing_data() {
+        QTest::addColumn<QList<double>>("hours");
+        QTest::addColumn<QList<double>>("temperatures");
+        QTest::addColumn<QString>("scopeEnd");
+        QTest::addColumn<QString>("remark");
+        QTest::addColumn<QString>("timeAbove");
+        QTest::addColumn<QString>("timeWithin");
+        // Set back two days after 02:00, readings on every hour.
+        QTest::newRow("set back during an excursion")
+            << QList<double>{0, 1, 2, -45, -44, -43} << QList<double>{15, 25, 25, 25, 25, 15}
+            << ", 4 h 0 min"
+            << "Time runs backwards once, at 07.12.2025 [03:00:00]; a step back adds no time."
+            << "3 h 0 min"
+            << "25 %";
+        QTest::newRow("the last reading earlier than the first")
+            << QList<double>{0, 1, 2, -36, -35} << QList<double>{25, 25, 15, 15, 15}
+            << ", 3 h 0 min"
+            << "Time runs backwards once, at 07.12.2025 [12:00:00]; a step back adds no time."
+            << "2 h 0 min"
+            << "33.333 %";
+        QTest::newRow("set back twice")
+            << QList<double>{0, 10, 5, 6, 1, 2} << QList<double>{15, 15, 15, 25, 15, 15}
+            << ", 12 h 0 min"
+            << "Time runs backwards 2 times, first at 09.12.2025 [05:00:00]; a step back adds "
+               "no time."
+            << "0 s"
+            << "100 %";
+        QTest::newRow("equal timestamps")
+            << QList<double>{0, 1, 1, 1, 2} << QList<double>{15, 25, 25, 15, 15} << ", 2 h 0 min"
+            << QString() << "0 s"
+            << "100 %";
+    }
+    void timeThatRunsBackwardsAddsNothing() {
+        QFETCH(QList<double>, hours);
+        QFETCH(QList<double>, temperatures);
+        QFETCH(QString, scopeEnd);
+        QFETCH(QString, remark);
+        QFETCH(QString, timeAbove);
+        QFETCH(QString, timeWithin);
+        StatisticsWindow w(
+            atHours({hours.begin(), hours.end()}, {temperatures.begin(), temperatures.end()}));
+        w.form.document->setLimits({data::Limits{10.0, 20.0}, data::Limits{}});
         w.form.showStatistics();
+        QTRY_VERIFY2(scopeOf(w).endsWith(scopeEnd), qPrintable(scopeOf(w)));
+        QCOMPARE(w.field("StatisticsRemarks"), remark);
+        QCOMPARE(w.window()->remarksLabel->isVisibleTo(w.window()), !remark.isEmpty());
+        QCOMPARE(w.field("TemperatureTimeAbove"), timeAbove);
+        QCOMPARE(w.field("TemperatureTimeWithin"), timeWithin);
+    }
+
+    // A failed sensor that logs only NaN is not "within the limits": there is
+    // nothing to judge, and the window says so.
+    void aSeriesWithNoFiniteReadingHasNothingToJudge() {
+        StatisticsWindow w(hourlyReadings(std::vector<double>(30, std::nan(""))));
+        w.form.document->setLimits({data::Limits{10.0, 20.0}, data::Limits{30.0, 60.0}});
+        w.form.showStatistics();
+        QTRY_COMPARE(w.field("TemperatureCounted"), QStringLiteral("0"));
+        QCOMPARE(w.field("TemperatureTimeWithin"), QStringLiteral("\u2013"));
+        QCOMPARE(w.field("HumidityTimeWithin"), QStringLiteral("100 %"));
+        QCOMPARE(w.field("StatisticsRemarks"),
+                 QStringLiteral("Temperature: no finite reading shown, nothing to judge against "
+                                "the limits."));
+    }
+
+    // The title and the copy name the file, the group, the shown range and the
+    // limits; the copy's lines are tab-separated, dates as a spreadsheet reads them.
+    void titleAndCopyNameWhatIsDescribed() {
+        StatisticsWindow w;
+        w.form.document->setLimits({data::Limits{2.0, 8.0}, data::Limits{}});
+        w.showView(QStringLiteral("002"), 0, 0);
+        w.form.showStatistics();
+        QTRY_COMPARE(w.window()->windowTitle(),
+                     QStringLiteral("Statistics \u2013 hall.dts, group 002, 09.12.2025 [01:00:00] "
+                                    "to 10.12.2025 [16:00:00], limits: temperature 2 to 8 "
+                                    "\u00b0C, humidity none"));
         QGuiApplication::clipboard()->clear();
         QTest::mouseClick(w.window()->copyButton, Qt::LeftButton);
         const QStringList lines = QGuiApplication::clipboard()->text().split('\n');
-        QVERIFY2(lines.size() > 10, qPrintable(lines.join('|')));
-        QCOMPARE(lines[0], w.field("StatisticsScope"));
-        QCOMPARE(lines[1], QStringLiteral("\tTemperature (\u00b0C)\tHumidity (%RH)"));
+        QVERIFY2(lines.size() > 20, qPrintable(lines.join('|')));
+        QCOMPARE(lines[0], QStringLiteral("File\thall.dts"));
+        QCOMPARE(lines[1], QStringLiteral("Group\tgroup 002"));
+        QCOMPARE(lines[2], QStringLiteral("Shown\t2025-12-09 01:00:00\t2025-12-10 16:00:00"));
+        QCOMPARE(lines[3], QStringLiteral("14 readings shown, 2025-12-09 01:00:00 to 2025-12-10 "
+                                          "16:00:00, 1 day 15 h 0 min"));
+        QCOMPARE(lines[4], QStringLiteral("\tTemperature (\u00b0C)\tHumidity (%RH)"));
         QVERIFY(
-            lines.contains(QStringLiteral("Minimum\t%1\t%2")
-                               .arg(w.field("TemperatureMinimum"), w.field("HumidityMinimum"))));
-        for (int i = 2; i < lines.size() - 1; ++i) {
+            lines.contains(QStringLiteral("Minimum first at\t2025-12-09 04:00:00\t2025-12-09 "
+                                          "01:00:00")));
+        QVERIFY(lines.contains(QStringLiteral("Limits\t2 to 8\tnone")));
+        for (int i = 4; i < lines.size() - 1; ++i) {
             QCOMPARE(lines[i].count('\t'), 2);
         }
     }
 
-    // Every value has a name that says which quantity of which series it is.
-    void everyFieldHasAnAccessibleName() {
+    // A screen reader hears each value with the quantity and series it belongs to,
+    // and the scope and notice with their text.
+    void screenReadersHearEveryValue() {
         StatisticsWindow w;
         w.form.showStatistics();
+        QTRY_VERIFY(!w.field("TemperatureMean").isEmpty());
+        auto nameOf = [](QWidget* widget) {
+            return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+        };
         QStringList names;
         for (QLabel* label : w.window()->findChildren<QLabel*>()) {
-            if (label->textInteractionFlags() & Qt::TextSelectableByMouse) {
-                const QString name =
-                    QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
-                QVERIFY2(!name.isEmpty(), qPrintable(label->objectName()));
+            if ((label->textInteractionFlags() & Qt::TextSelectableByMouse) && label->isVisible()) {
+                const QString name = nameOf(label);
+                QVERIFY2(name.endsWith(label->text().replace(QChar(0x00a0), ' ')),
+                         qPrintable(name + " for " + label->text()));
                 QVERIFY2(!names.contains(name), qPrintable(name));
                 names << name;
             }
         }
-        QVERIFY(names.contains(
-            QStringLiteral("Temperature (\u00b0C), Mean kinetic temperature (\u00b0C)")));
-        QVERIFY(names.contains(QStringLiteral("Humidity (%RH), Dew point mean (\u00b0C)")));
+        QVERIFY2(names.contains(QStringLiteral("Temperature (\u00b0C), Mean: ") +
+                                w.field("TemperatureMean")),
+                 qPrintable(names.join('|')));
+        QVERIFY(names.contains(QStringLiteral("Humidity (%RH), Dew point mean (\u00b0C): ") +
+                               w.field("HumidityDewPointMean")));
+        QVERIFY(names.contains(QStringLiteral("Shown: ") + scopeOf(w)));
+        w.press(Qt::Key_Right, Qt::ControlModifier);
+        QCOMPARE(nameOf(w.window()->noticeLabel),
+                 QStringLiteral("Notice: No limits are set: \u201cLimits\u2026\u201d sets them."));
+    }
+
+    // Its scope wraps between figures, never between a number and its unit.
+    void theScopeKeepsEachFigureWhole() {
+        StatisticsWindow w;
+        w.form.showStatistics();
+        const QString scope = w.window()->scopeLabel->text();
+        QVERIFY(scope.contains(QChar(0x00a0)));
+        QVERIFY2(!scope.contains(QRegularExpression(QStringLiteral("\\d "))), qPrintable(scope));
+        QVERIFY(w.window()->scopeLabel->wordWrap());
+    }
+
+    // It opens beside the main window where the screen has room, and on the screen
+    // where it has none.
+    void itOpensBesideTheMainWindow() {
+        StatisticsWindow w;
+        const QRect screen = w.form.screen()->availableGeometry();
+        w.form.resize(300, 250);
+        w.form.move(screen.topLeft());
+        w.form.showStatistics();
+        const QRect main = w.form.frameGeometry();
+        const QRect beside = w.window()->frameGeometry();
+        QVERIFY2(!beside.intersects(main), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                          .arg(beside.x())
+                                                          .arg(beside.y())
+                                                          .arg(beside.width())
+                                                          .arg(beside.height())));
+        QVERIFY(screen.contains(beside));
+        w.window()->hide();
+        w.form.setGeometry(screen);
+        w.form.showStatistics();
+        QVERIFY2(screen.contains(w.window()->frameGeometry()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6")
+                                .arg(w.window()->frameGeometry().x())
+                                .arg(w.window()->frameGeometry().y())
+                                .arg(w.window()->frameGeometry().width())
+                                .arg(w.window()->frameGeometry().height())
+                                .arg(screen.width())
+                                .arg(screen.height())));
+    }
+
+    // Under a thread limit the statistics, with limits on both series, are made on
+    // the window's own thread: slower, never a failure.
+    void aThreadLimitSlowsTheStatisticsDown() {
+        const ThreadLimit none(0);
+        StatisticsWindow w;
+        w.form.document->setLimits({data::Limits{11.0, 13.0}, data::Limits{45.0, 70.0}});
+        const NoMessageBox noFailure;
+        w.form.showStatistics();
+        expectShown(w, slotsFrom(1, 42));
+        QVERIFY(w.field("TemperatureExcursions").toInt() > 0);
+        QVERIFY(w.field("HumidityExcursions").toInt() > 0);
     }
 
     // The tooltip of a reading adds its dew point, for the reading of the group
@@ -232,7 +371,7 @@ private slots:
             }
             const chart::PixelRect plot = w.form.chart->chartGeometry().layout.plotArea;
             QTest::mouseMove(w.form.chart, QPoint(plot.left + plot.width() / 3, plot.top + 30));
-            const QString text = w.form.chart->reader().text();
+            const QString text = w.form.chartReader->text();
             if (line.isEmpty()) {
                 QVERIFY2(text.contains(QRegularExpression(
                              QStringLiteral(R"(\nDew point \(.C\): (9\.261|26\.171)$)"))),
@@ -255,7 +394,6 @@ private slots:
         QTest::newRow("the example")
             << qint64(30 * 86400 + 23 * 3600 + 50 * 60) << "30 days 23 h 50 min";
         QTest::newRow("a whole day") << qint64(86400) << "1 day 0 h 0 min";
-        QTest::newRow("backwards") << qint64(-60) << "\u22121 min";
     }
     void durationsInWords() {
         QFETCH(qint64, seconds);

@@ -10,20 +10,75 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <atomic>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "ModalDriver.h"
 #include "app/MainWindow.h"
+#include "app/ShownReadings.h"
 #include "data/DtsFixtures.h"
+#include "data/SideBySide.h"
 
 namespace testing_support {
+
+inline QList<int> slotsFrom(int first, int last, int step = 1) {
+    QList<int> run;
+    for (int slot = first; slot <= last; slot += step) {
+        run << slot;
+    }
+    return run;
+}
+
+// The views a user makes of 42 readings whose groups repeat three by three (the
+// second of each three in group 002), and the slots the chart then shows: what
+// the export writes and the statistics describe.
+inline void shownViewRows() {
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<int>("zoomIns");
+    QTest::addColumn<int>("pointsPerPage");
+    QTest::addColumn<QList<int>>("shown");
+    QTest::newRow("all") << QString() << 0 << 0 << slotsFrom(1, 42);
+    QTest::newRow("one group") << QStringLiteral("002") << 0 << 0 << slotsFrom(2, 42, 3);
+    // Two zooms by 110 keep the middle 64 percent of 0..41: 7.38 to 33.62.
+    QTest::newRow("zoomed") << QString() << 2 << 0 << slotsFrom(9, 34);
+    QTest::newRow("paged") << QString() << 0 << 5 << slotsFrom(1, 5);
+    QTest::newRow("no match") << QStringLiteral("077") << 0 << 0 << QList<int>();
+}
+
+// A thread limit (a container's pids limit, ulimit -u) while it lives: the first
+// `allowed` threads start, every later one fails as std::thread fails under one.
+class ThreadLimit {
+public:
+    explicit ThreadLimit(int allowed) : allowed_(allowed) {
+        data::setThreadStarter([this](std::function<void()> work) {
+            if (allowed_-- <= 0) {
+                throw std::system_error(
+                    std::make_error_code(std::errc::resource_unavailable_try_again));
+            }
+            return std::thread(std::move(work));
+        });
+    }
+    ~ThreadLimit() { data::setThreadStarter(nullptr); }
+    ThreadLimit(const ThreadLimit&) = delete;
+    ThreadLimit& operator=(const ThreadLimit&) = delete;
+
+private:
+    std::atomic<int> allowed_;
+};
 
 // Settings a window keeps between runs (the limits) go to a test folder and start
 // empty for each window, whatever the user running the tests has set.
 struct SettingsSandbox {
     SettingsSandbox() {
         QStandardPaths::setTestModeEnabled(true);
-        QSettings(QStringLiteral("dtsviewer"), QStringLiteral("dtsviewer")).clear();
+        const QString file = app::LimitSettings().fileName();
+        QFileInfo(file).dir().mkpath(QStringLiteral("."));
+        QFile::setPermissions(QFileInfo(file).absolutePath(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::remove(file);
+        QDir(file).removeRecursively();  // a folder in its place, from a test before
     }
 };
 
@@ -42,6 +97,9 @@ struct ViewerWindow {
 
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
         QTest::keyClick(form.windowHandle(), key, modifiers);
+    }
+    data::ShownReadings shownReadings() const {
+        return app::shownReadings(form.document->sequence(), *form.chart);
     }
     // Chooses a group (none when empty), zooms in and pages, as a user would.
     void showView(const QString& group, int zoomIns, int pointsPerPage) {

@@ -22,6 +22,8 @@ struct ChartInWindow {
     chart::ChartWidget* chart = new chart::ChartWidget(&window);
     chart::LineSeries* temperature = chart->addSeries("Series1", "Temperatura", Red);
     chart::LineSeries* humidity = chart->addSeries("Series2", "Vlaznost", Green);
+    // The pointer's reading, attached from beside the chart as the viewer attaches it.
+    chart::ChartReader* reader = new chart::ChartReader(chart);
 
     ChartInWindow() {
         window.resize(700, 420);
@@ -186,7 +188,7 @@ private slots:
         const QPoint at(plot.left + plot.width() / 3, plot.top + 30);
         QTest::mouseMove(w.chart, at);
         const chart::AxisMaps maps = w.chart->axisMaps();
-        const auto reading = w.chart->reader().reading();
+        const auto reading = w.reader->reading();
         QVERIFY(reading.has_value());
         const double nearest = std::round(maps.bottom.toValue(at.x() + 0.5));
         QCOMPARE(static_cast<double>(reading->index), std::max(0.0, nearest));
@@ -194,7 +196,7 @@ private slots:
             reading->column,
             static_cast<int>(std::floor(maps.bottom.toPixel(static_cast<double>(reading->index)))));
         QTRY_VERIFY(QToolTip::isVisible());
-        QCOMPARE(QToolTip::text(), w.chart->reader().text());
+        QCOMPARE(QToolTip::text(), w.reader->text());
         const QStringList lines = QToolTip::text().split('\n');
         QCOMPARE(lines.size(), 3);
         QCOMPARE(lines[1], QString("Temperatura: ") +
@@ -206,11 +208,10 @@ private slots:
         // line is gone without anything painted afresh.
         QCOMPARE(onScreen(w), withReadingLine(w.alone(), w.chart, reading->column));
         QTest::mouseMove(w.chart, at + QPoint(37, 5));
-        QVERIFY(w.chart->reader().reading()->column != reading->column);
-        QCOMPARE(onScreen(w),
-                 withReadingLine(w.alone(), w.chart, w.chart->reader().reading()->column));
+        QVERIFY(w.reader->reading()->column != reading->column);
+        QCOMPARE(onScreen(w), withReadingLine(w.alone(), w.chart, w.reader->reading()->column));
         QCOMPARE(grabbed(w.chart),
-                 withReadingLine(w.alone(), w.chart, w.chart->reader().reading()->column));
+                 withReadingLine(w.alone(), w.chart, w.reader->reading()->column));
     }
 
     void theReadingGoesAwayOffThePlotOnAPressAndWhenTheChartChanges() {
@@ -222,18 +223,18 @@ private slots:
         const auto readAndThen = [&](const std::function<void()>& action) {
             // A move to where the pointer already is would not be delivered.
             QTest::mouseMove(w.chart, inside + QPoint(++step, 0));
-            QVERIFY(w.chart->reader().reading().has_value());
+            QVERIFY(w.reader->reading().has_value());
             QTRY_VERIFY(QToolTip::isVisible());
             action();
-            QVERIFY(!w.chart->reader().reading().has_value());
+            QVERIFY(!w.reader->reading().has_value());
             QTRY_VERIFY(!QToolTip::isVisible());
             QTRY_VERIFY(!w.chart->repaintPending());
             QCOMPARE(grabbed(w.chart), w.alone());
             // Read again: the picture under the line is the chart as it is now.
             QTest::mouseMove(w.chart, inside - QPoint(step, 0));
-            QVERIFY(w.chart->reader().reading().has_value());
+            QVERIFY(w.reader->reading().has_value());
             QCOMPARE(grabbed(w.chart),
-                     withReadingLine(w.alone(), w.chart, w.chart->reader().reading()->column));
+                     withReadingLine(w.alone(), w.chart, w.reader->reading()->column));
         };
         readAndThen([&] { QTest::mouseMove(w.chart, QPoint(plot.left - 5, plot.top + 40)); });
         readAndThen([&] { QTest::mouseMove(w.chart, QPoint(plot.left + 100, plot.bottom + 2)); });
@@ -264,7 +265,7 @@ private slots:
         QVERIFY(read.chart->axes().BottomAxis.Automatic);  // moving alone zooms nothing
         drag(read.chart, Qt::LeftButton, from, to);
         QVERIFY(read.chart->axes() == plain.chart->axes());
-        QVERIFY(!read.chart->reader().reading().has_value());
+        QVERIFY(!read.reader->reading().has_value());
     }
 
     // What is drawn for a printer or an image never has the reading.
@@ -274,7 +275,7 @@ private slots:
         const QImage before = w.alone();
         const chart::PixelRect plot = w.chart->chartGeometry().layout.plotArea;
         QTest::mouseMove(w.chart, QPoint(plot.left + 100, plot.top + 40));
-        QVERIFY(w.chart->reader().reading().has_value());
+        QVERIFY(w.reader->reading().has_value());
         QCOMPARE(w.alone(), before);
     }
 

@@ -3,10 +3,13 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "data/DtsRecord.h"
 #include "data/IoError.h"
+#include "data/MeasurementStore.h"
+#include "data/ReadingSequence.h"
 #include "data/RecordSource.h"
 
 namespace fixtures {
@@ -20,6 +23,50 @@ inline data::DtsRecord reading(double temperature, double humidity, std::uint8_t
     record.Time = time;
     record.Group = group;
     return record;
+}
+
+// The day number of 09.12.2025, where the hourly fixtures start.
+inline constexpr double HourlyFirstDay = 46000;
+
+// A reading every hour from 09.12.2025 [00:00:00], the i-th made of temperature(i),
+// humidity(i) and group(i).
+template <typename Temperature, typename Humidity, typename Group>
+std::vector<data::DtsRecord> hourlyReadings(std::size_t count, Temperature temperature,
+                                            Humidity humidity, Group group) {
+    std::vector<data::DtsRecord> records;
+    for (std::size_t i = 0; i < count; ++i) {
+        records.push_back(reading(temperature(i), humidity(i), static_cast<std::uint8_t>(group(i)),
+                                  HourlyFirstDay + double(i / 24), double(i % 24) / 24.0));
+    }
+    return records;
+}
+
+// Hourly temperatures as given; humidity steady at 50 %, all of group 1.
+inline std::vector<data::DtsRecord> hourlyReadings(const std::vector<double>& temperatures) {
+    return hourlyReadings(
+        temperatures.size(), [&](std::size_t i) { return temperatures[i]; },
+        [](std::size_t) { return 50.0; }, [](std::size_t) { return 1; });
+}
+
+inline data::MeasurementStore storeOf(const std::vector<data::DtsRecord>& records) {
+    data::MeasurementStore store;
+    for (const data::DtsRecord& record : records) {
+        store.append(record);
+    }
+    return store;
+}
+
+// Every record in file order, as a chart shows them with no group chosen.
+inline data::ReadingSequence sequenceOf(const std::vector<data::DtsRecord>& records) {
+    return data::ReadingSequence(std::make_shared<const data::MeasurementStore>(storeOf(records)));
+}
+
+// The chosen slots of a store, in their order, as a chart shows a group.
+inline data::ReadingSequence sequenceOf(const data::ReadingSequence& all,
+                                        std::vector<std::int32_t> chosenSlots) {
+    return data::ReadingSequence(
+        all.sharedStore(),
+        std::make_shared<const std::vector<std::int32_t>>(std::move(chosenSlots)));
 }
 
 inline std::vector<unsigned char> dtsBytes(const std::vector<data::DtsRecord>& records) {

@@ -12,24 +12,17 @@
 namespace {
 
 using fixtures::reading;
+using fixtures::sequenceOf;
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double Inf = std::numeric_limits<double>::infinity();
 constexpr double Max = std::numeric_limits<double>::max();
 
-data::MeasurementStore storeOf(const std::vector<data::DtsRecord>& records) {
-    data::MeasurementStore store;
-    for (const data::DtsRecord& record : records) {
-        store.append(record);
-    }
-    return store;
-}
-
-data::MeasurementStore temperatures(const std::vector<double>& values) {
+data::ReadingSequence temperatures(const std::vector<double>& values) {
     std::vector<data::DtsRecord> records;
     for (const double value : values) {
         records.push_back(reading(value, 50.0, 1));
     }
-    return storeOf(records);
+    return sequenceOf(records);
 }
 
 TEST(ReadingStatisticsTest, MeanKineticTemperatureOfAWorkedExample) {
@@ -39,29 +32,32 @@ TEST(ReadingStatisticsTest, MeanKineticTemperatureOfAWorkedExample) {
     // exp(-10000 / 303.15) = exp(-32.98697) = 4.71999e-15. Their mean is 2.98882e-15,
     // -ln of it 33.44390, and 10000 K / 33.44390 = 299.00821 K = 25.85821 degrees C:
     // above the plain mean of 25, as warm spells weigh more.
-    const data::MeasurementStore store = temperatures({20.0, 25.0, 30.0});
-    const data::StatisticsIndex index(store, nullptr);
+    const data::StatisticsIndex index(temperatures({20.0, 25.0, 30.0}));
     const data::ReadingStatistics statistics = index.of(0, 2);
     EXPECT_NEAR(statistics.meanKineticTemperature, 25.858208428104, 1e-9);
     EXPECT_DOUBLE_EQ(statistics.temperature.mean, 25.0);
     EXPECT_DOUBLE_EQ(statistics.temperature.standardDeviation, 5.0);  // n - 1
 
-    EXPECT_TRUE(std::isnan(data::StatisticsIndex(temperatures({20.0, -273.15}), nullptr)
-                               .of(0, 1)
-                               .meanKineticTemperature))
+    EXPECT_TRUE(std::isnan(
+        data::StatisticsIndex(temperatures({20.0, -273.15})).of(0, 1).meanKineticTemperature))
         << "a reading at absolute zero leaves the formula without meaning";
 }
 
+// The Magnus form with Alduchov and Eskridge's constants (a = 17.625, b = 243.04),
+// to three decimals: close enough to tell them from the other common ones (17.27
+// and 237.7 give 9.254, 16.684, 14.805, -16.087 for the first, second, seventh and
+// eighth rows).
 TEST(ReadingStatisticsTest, DewPointsAreThePublishedOnes) {
     struct Case {
         double temperature, humidity, dewPoint;
     };
     const Case cases[] = {
-        {20.0, 50.0, 9.3},    {25.0, 60.0, 16.7}, {30.0, 80.0, 26.2},
-        {-10.0, 70.0, -14.4}, {0.0, 100.0, 0.0},  {10.0, 100.0, 10.0},
+        {20.0, 50.0, 9.261},    {25.0, 60.0, 16.698}, {30.0, 80.0, 26.171},
+        {-10.0, 70.0, -14.436}, {0.0, 100.0, 0.0},    {10.0, 100.0, 10.0},
+        {35.0, 30.0, 14.847},   {5.0, 20.0, -16.145}, {-20.0, 90.0, -21.217},
     };
     for (const Case& c : cases) {
-        EXPECT_NEAR(data::dewPoint(c.temperature, c.humidity), c.dewPoint, 0.05)
+        EXPECT_NEAR(data::dewPoint(c.temperature, c.humidity), c.dewPoint, 0.0006)
             << c.temperature << " degrees C at " << c.humidity << " %";
     }
     for (const auto& [temperature, humidity] :
@@ -71,8 +67,23 @@ TEST(ReadingStatisticsTest, DewPointsAreThePublishedOnes) {
     }
 }
 
+// Small readings beside huge ones of both signs still count: a plain sum loses them
+// to the huge ones' rounding.
+TEST(ReadingStatisticsTest, SmallReadingsBesideHugeOnesStillCount) {
+    const data::ReadingSequence readings =
+        temperatures({1e308, 1.0, 2.0, -1e308, 3.0, 4.0, 5.0, 10.0});
+    EXPECT_EQ(data::StatisticsIndex(readings).of(0, 7).temperature.mean, 3.125);
+    // The same across blocks: each huge one with small ones after it in its block.
+    std::vector<double> values(2048, 1.0);
+    values[0] = Max;
+    values[1024] = -Max;
+    values[1500] = 1025.0;
+    EXPECT_EQ(data::StatisticsIndex(temperatures(values)).of(0, 2047).temperature.mean,
+              (2045.0 + 1025.0) / 2048.0);
+}
+
 // The plain computation, reading every reading of the run twice: the mean from the
-// sum, then the squared differences from it, both in long double.
+// compensated sum, then the squared differences from it, both in long double.
 struct Reference {
     std::size_t counted = 0, notFinite = 0;
     double minimum = NaN, maximum = NaN, mean = NaN, deviation = NaN;
@@ -83,6 +94,7 @@ template <typename ValueOf>
 Reference twoPasses(const std::vector<std::int32_t>& slots, ValueOf valueOf) {
     Reference out;
     long double sum = 0;
+    long double compensation = 0;  // Neumaier's
     for (const std::int32_t slot : slots) {
         const double value = valueOf(slot);
         if (!std::isfinite(value)) {
@@ -97,13 +109,16 @@ Reference twoPasses(const std::vector<std::int32_t>& slots, ValueOf valueOf) {
             out.maximum = value;
             out.maximumSlot = slot;
         }
-        sum += value;
+        const long double total = sum + value;
+        compensation +=
+            std::fabs(sum) >= std::fabs(value) ? (sum - total) + value : (value - total) + sum;
+        sum = total;
         ++out.counted;
     }
     if (out.counted == 0) {
         return out;
     }
-    const long double mean = sum / out.counted;
+    const long double mean = (sum + compensation) / out.counted;
     long double squares = 0;
     for (const std::int32_t slot : slots) {
         const double value = valueOf(slot);
@@ -175,16 +190,17 @@ TEST(ReadingStatisticsTest, RunsAgreeWithTwoPassesOverEveryReading) {
                                       static_cast<std::uint8_t>(i % 3), 38086 + i / 144,
                                       (i % 144) / 144.0));
         }
-        const data::MeasurementStore store = storeOf(records);
+        const data::ReadingSequence all = sequenceOf(records);
+        const data::MeasurementStore& store = all.store();
         std::vector<std::int32_t> groupTwo;
         for (std::int32_t slot = 1; slot <= Count; ++slot) {
             if (store.Group(slot) == 2) {
                 groupTwo.push_back(slot);
             }
         }
-        const std::vector<std::int32_t>* const sequences[] = {nullptr, &groupTwo};
-        for (const std::vector<std::int32_t>* chosen : sequences) {
-            const data::StatisticsIndex index(store, chosen);
+        for (const data::ReadingSequence& sequence : {all, sequenceOf(all, groupTwo)}) {
+            const bool chosen = sequence.chosenSlots() != nullptr;
+            const data::StatisticsIndex index(sequence, data::sideBySide(chosen ? 3 : 1));
             const std::size_t size = index.size();
             const std::pair<std::size_t, std::size_t> runs[] = {
                 {0, size - 1}, {1, size - 2}, {1023, 1024},      {100, 200},
@@ -193,8 +209,7 @@ TEST(ReadingStatisticsTest, RunsAgreeWithTwoPassesOverEveryReading) {
                 last = std::min(last, size - 1);
                 std::vector<std::int32_t> slots;
                 for (std::size_t position = first; position <= last && first <= last; ++position) {
-                    slots.push_back(chosen ? (*chosen)[position]
-                                           : static_cast<std::int32_t>(position + 1));
+                    slots.push_back(sequence.slotAt(position));
                 }
                 const std::string what = std::string(shape.name) + (chosen ? ", group 2" : "") +
                                          ", " + std::to_string(first) + " to " +
@@ -222,8 +237,7 @@ TEST(ReadingStatisticsTest, MeanKineticTemperatureAgreesWithEveryReadingsTerm) {
     for (int i = 0; i < 4000; ++i) {
         values.push_back(i % 9 == 0 ? NaN : -30.0 + std::fmod(i * 0.37, 80.0));
     }
-    const data::MeasurementStore store = temperatures(values);
-    const data::StatisticsIndex index(store, nullptr);
+    const data::StatisticsIndex index(temperatures(values));
     for (const auto& [first, last] : {std::pair<std::size_t, std::size_t>{0, 3999}, {17, 2900}}) {
         long double sum = 0;
         std::size_t counted = 0;

@@ -8,21 +8,14 @@
 #include <cstdlib>
 #include <limits>
 
-#include "data/DateNumber.h"
 #include "data/CsvLineWriter.h"
+#include "data/DateNumber.h"
 #include "data/DtsFixtures.h"
 
 namespace {
 
 using fixtures::reading;
-
-data::MeasurementStore storeOf(const std::vector<data::DtsRecord>& records) {
-    data::MeasurementStore store;
-    for (const data::DtsRecord& record : records) {
-        store.append(record);
-    }
-    return store;
-}
+using fixtures::sequenceOf;
 
 std::string numberText(double value) {
     std::string text;
@@ -106,33 +99,33 @@ TEST(ReadingsCsvTest, AKeptDateIsOnlyReusedForTheSameDate) {
 }
 
 TEST(ReadingsCsvTest, WritesTheHeaderAndTheChosenRunInFileOrder) {
-    const data::MeasurementStore store = storeOf({
+    const data::ReadingSequence all = sequenceOf({
         reading(20.5, 40.0, 1, 38086, 0.5),
         reading(-1.25, 41.0, 2, 38086, 0.75),
         reading(std::nan(""), 42.0, 255, 38087, 0.0),
         reading(22.0, std::numeric_limits<double>::infinity(), 2, 38087, 0.5),
     });
-    const std::vector<std::int32_t> groupTwo = {2, 4};
+    const data::ReadingSequence groupTwo = sequenceOf(all, {2, 4});
     struct Case {
         const char* name;
-        const std::vector<std::int32_t>* chosen;
+        const data::ReadingSequence* sequence;
         std::size_t first, last;
         std::string lines;
     };
     const std::string header(data::ReadingsCsvHeader);
     const Case cases[] = {
-        {"all", nullptr, 0, 3,
+        {"all", &all, 0, 3,
          "1,2004-04-09 12:00:00,20.5,40,1\r\n2,2004-04-09 18:00:00,-1.25,41,2\r\n"
          "3,2004-04-10 00:00:00,,42,255\r\n4,2004-04-10 12:00:00,22,inf,2\r\n"},
-        {"a run", nullptr, 1, 2,
+        {"a run", &all, 1, 2,
          "2,2004-04-09 18:00:00,-1.25,41,2\r\n3,2004-04-10 00:00:00,,42,255\r\n"},
         {"chosen slots", &groupTwo, 0, 1,
          "2,2004-04-09 18:00:00,-1.25,41,2\r\n4,2004-04-10 12:00:00,22,inf,2\r\n"},
-        {"nothing", nullptr, 1, 0, ""},
+        {"nothing", &all, 1, 0, ""},
     };
     for (const Case& c : cases) {
         for (const int workers : {0, 2}) {
-            const data::ShownReadings readings{&store, c.chosen, c.first, c.last};
+            const data::ShownReadings readings{*c.sequence, c.first, c.last};
             std::string written;
             std::vector<std::size_t> progress;
             const bool whole = data::writeReadingsCsv(
@@ -163,8 +156,7 @@ TEST(ReadingsCsvTest, ProgressComesEveryHalfPercentAndFalseStops) {
     for (int i = 0; i < 1000; ++i) {
         records.push_back(reading(i / 7.0, 2.0, 3, 38086 + i / 144, (i % 144) / 144.0));
     }
-    const data::MeasurementStore store = storeOf(records);
-    const data::ShownReadings readings{&store, nullptr, 0, 999};
+    const data::ShownReadings readings{sequenceOf(records), 0, 999};
     const std::string whole = allLines(readings, 0);
     for (const int workers : {0, 3}) {
         std::vector<std::size_t> progress;
@@ -194,15 +186,14 @@ TEST(ReadingsCsvTest, WorkersWriteWhatOneThreadWrites) {
         records.push_back(reading(std::sin(i) * 40.0, std::round(i % 1000) / 10.0,
                                   static_cast<std::uint8_t>(i % 256), day, (i % 144) / 144.0));
     }
-    const data::MeasurementStore store = storeOf(records);
+    const data::ReadingSequence all = sequenceOf(records);
     std::vector<std::int32_t> chosen;
     for (std::int32_t slot = 3; slot <= 5000; slot += 3) {
         chosen.push_back(slot);
     }
     for (const data::ShownReadings& readings :
-         {data::ShownReadings{&store, nullptr, 0, 4999},
-          data::ShownReadings{&store, nullptr, 17, 4321},
-          data::ShownReadings{&store, &chosen, 5, chosen.size() - 2}}) {
+         {data::ShownReadings{all, 0, 4999}, data::ShownReadings{all, 17, 4321},
+          data::ShownReadings{sequenceOf(all, chosen), 5, chosen.size() - 2}}) {
         const std::string plain = allLines(readings, 0);
         EXPECT_EQ(static_cast<std::size_t>(std::count(plain.begin(), plain.end(), '\n')),
                   readings.count() + 1);
@@ -212,11 +203,11 @@ TEST(ReadingsCsvTest, WorkersWriteWhatOneThreadWrites) {
     }
 
     records[3210].Date = std::numeric_limits<double>::infinity();
-    const data::MeasurementStore broken = storeOf(records);
+    const data::ReadingSequence broken = sequenceOf(records);
     for (const int workers : {0, 2}) {
         std::size_t written = 0;
         EXPECT_THROW(data::writeReadingsCsv(
-                         data::ShownReadings{&broken, nullptr, 0, 4999},
+                         data::ShownReadings{broken, 0, 4999},
                          [&](std::string_view piece) { written += piece.size(); },
                          [](std::size_t) { return true; }, workers),
                      data::ConversionError);

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSvgGenerator>
+#include <new>
 #include <stdexcept>
 
 #include "ui/chart/ChartWidget.h"
@@ -30,7 +31,13 @@ QImage screenPicture(ChartWidget& chart) {
 
 QByteArray chartAsPng(const ChartWidget& chart) {
     const QSize size = widgetSize(chart);
-    QImage image(size * PngScale, QImage::Format_ARGB32_Premultiplied);
+    // Drawn straight in the format the file takes: a conversion afterwards would be
+    // handed to Qt's thread pool and waited for, for good where no thread can start.
+    QImage image(size * PngScale, QImage::Format_RGB32);
+    if (image.isNull()) {
+        throw std::bad_alloc();
+    }
+    image.fill(Qt::black);  // what any part the chart leaves undrawn showed before
     {
         QPainter painter(&image);
         requireActive(painter, "PNG");
@@ -40,7 +47,7 @@ QByteArray chartAsPng(const ChartWidget& chart) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!image.convertToFormat(QImage::Format_RGB32).save(&buffer, "PNG")) {
+    if (!image.save(&buffer, "PNG")) {
         throw std::runtime_error("The chart could not be encoded as PNG");
     }
     return bytes;

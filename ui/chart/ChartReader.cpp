@@ -14,6 +14,7 @@ ChartReader::ChartReader(ChartWidget* chart) : QObject(chart), chart_(chart) {
     chart->setMouseTracking(true);  // moves with no button held come too
     chart->installEventFilter(this);
     connect(chart, &ChartWidget::chartChanged, this, &ChartReader::stop);
+    chart->attachOverlay(this);
 }
 
 bool ChartReader::eventFilter(QObject*, QEvent* event) {
@@ -82,7 +83,7 @@ void ChartReader::setMoreLines(std::function<QStringList(std::size_t index)> mor
     moreLines_ = std::move(moreLines);
 }
 
-void ChartReader::paintLine(QPainter& painter) const {
+void ChartReader::paintOver(QPainter& painter) const {
     if (reading_) {
         painter.fillRect(lineRect(reading_->column), chart_->palette().color(QPalette::Text));
     }

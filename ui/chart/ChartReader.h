@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+#include "ui/chart/ChartOverlay.h"
 #include "ui/chart/model/PointerReading.h"
 
 class QPainter;
@@ -22,9 +23,10 @@ class ChartWidget;
 // chart draws over a kept picture of itself. The reading goes away when the pointer
 // leaves the plot or the chart, a button is pressed, the chart is resized or what it
 // shows changes; the next move reads again.
-class ChartReader : public QObject {
+class ChartReader : public QObject, public ChartOverlay {
     Q_OBJECT
 public:
+    // Attaches itself to the chart, as a child of it that goes with it.
     explicit ChartReader(ChartWidget* chart);
 
     // The point the pointer reads now, if any; and the tooltip's text for it.
@@ -32,7 +34,8 @@ public:
     QString text() const;
 
     // The line through the point read, over what the chart drew.
-    void paintLine(QPainter& painter) const;
+    bool showing() const override { return reading_.has_value(); }
+    void paintOver(QPainter& painter) const override;
     // Takes the reading away.
     void stop();
     // Lines the tooltip adds below the point's values, from whoever knows more of

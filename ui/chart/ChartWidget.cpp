@@ -8,7 +8,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include "ui/chart/ChartAccessible.h"
-#include "ui/chart/ChartReader.h"
+#include "ui/chart/ChartOverlay.h"
 #include "ui/chart/LineSeries.h"
 
 namespace chart {
@@ -20,8 +20,11 @@ ChartWidget::ChartWidget(QWidget* parent) : QWidget(parent) {
     // drag scrolls, so no menu opens at the press.
     setContextMenuPolicy(Qt::PreventContextMenu);
     installChartAccessibility();
-    // Made once the widget is whole: it changes the widget's attributes.
-    reader_ = new ChartReader(this);
+}
+
+void ChartWidget::attachOverlay(const ChartOverlay* overlay) {
+    overlay_ = overlay;
+    update();
 }
 
 void ChartWidget::announceChange() {
@@ -224,12 +227,6 @@ void ChartWidget::centreBottomAxisOn(double value) {
     markForRepaint();
 }
 
-void ChartWidget::setLimitLines(std::vector<ChartModel::LimitLine> lines) {
-    if (model_.setLimitLines(std::move(lines))) {
-        markForRepaint();
-    }
-}
-
 void ChartWidget::markForRepaint() {
     forgetDerived();
     emit chartChanged();
@@ -270,7 +267,7 @@ void ChartWidget::paintEvent(QPaintEvent* event) {
     }
     repaintPending_ = false;
     QPainter painter(this);
-    if (reader_->reading()) {
+    if (overlay_ != nullptr && overlay_->showing()) {
         // The line moves by two columns at a time: they come from the kept picture.
         const QImage& chart = picture();
         const qreal ratio = chart.devicePixelRatio();
@@ -278,7 +275,7 @@ void ChartWidget::paintEvent(QPaintEvent* event) {
             painter.drawImage(part, chart,
                               QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio));
         }
-        reader_->paintLine(painter);
+        overlay_->paintOver(painter);
     } else {
         painter_.paint(painter, chartGeometry(), size(), model_, style());
     }

@@ -9,8 +9,8 @@
 // other way, the right button scrolls. A right-button press and release that stay
 // within the platform's drag distance are a click, which scrolls nothing and asks
 // for the context menu. Zooms are animated, each frame painted at once.
-// What the pointer reads is kept beside the widget (ChartReader); the widget only
-// draws the reading's line over a picture of itself kept meanwhile.
+// Tools beside the widget (the pointer's reading, ChartReader) attach an overlay;
+// the widget only draws it over a picture of itself kept meanwhile.
 
 #include <QImage>
 #include <QPoint>
@@ -27,7 +27,7 @@ class QPrinter;
 
 namespace chart {
 
-class ChartReader;
+class ChartOverlay;
 class LineSeries;
 
 class ChartWidget : public QWidget {
@@ -39,8 +39,6 @@ public:
     LineSeries* addSeries(const QString& objectName, std::string title, Rgb colour,
                           MarkStyle initialMarkStyle = MarkStyle::Value);
 
-    // Replaces the dashed limit lines across the plot.
-    void setLimitLines(std::vector<ChartModel::LimitLine> lines);
     // Replaces the lines of the chart's title.
     void setTitleLines(std::vector<std::string> lines);
     const ChartModel& model() const { return model_; }
@@ -94,9 +92,9 @@ public:
     // The separators of the widget's locale, for values written as text.
     NumberSeparators separators() const { return style().separators; }
 
-    // What the pointer reads over the chart.
-    ChartReader& reader() { return *reader_; }
-    const ChartReader& reader() const { return *reader_; }
+    // What a tool draws over the chart; none when null. The overlay lives as long
+    // as the chart (a child of it, say), or null is attached before it goes.
+    void attachOverlay(const ChartOverlay* overlay);
 
 signals:
     // What the chart shows changed, or is about to change in a zoom's steps.
@@ -143,7 +141,7 @@ private:
     // pressed: the release is a click, and a scroll waits.
     bool rightClick_ = false;
     QPoint rightPressAt_;
-    ChartReader* reader_ = nullptr;
+    const ChartOverlay* overlay_ = nullptr;
     QImage picture_;
     bool pictureCurrent_ = false;
     mutable std::optional<ChartGeometry> geometry_;

@@ -152,21 +152,20 @@ void drawLimitLines(const PaintContext& context) {
     const PixelRect& plot = context.plot();
     QPainter& painter = context.painter;
     painter.save();
-    for (const ChartModel::LimitLine& line : model.limitLines()) {
-        if (line.seriesIndex >= model.seriesCount() || !std::isfinite(line.value)) {
-            continue;
-        }
-        const double y = std::floor(context.geometry.left.toPixel(line.value));
-        if (y < plot.top || y >= plot.bottom) {
-            continue;  // outside the value axis's range
-        }
-        const int depth = model.View3D() ? nearDepthOf(context, line.seriesIndex) : 0;
-        QPen pen(toQColor(model.series(line.seriesIndex).colour()), 1.0, Qt::CustomDashLine,
-                 Qt::FlatCap);
+    for (std::size_t index = 0; index < model.seriesCount(); ++index) {
+        const ChartSeries& series = model.series(index);
+        QPen pen(toQColor(series.colour()), 1.0, Qt::CustomDashLine, Qt::FlatCap);
         pen.setDashPattern({6.0, 4.0});
         painter.setPen(pen);
-        const double row = y - depth + 0.5;
-        painter.drawLine(QPointF(plot.left + depth, row), QPointF(plot.right + depth, row));
+        const int depth = model.View3D() ? nearDepthOf(context, index) : 0;
+        for (const double limit : series.limits()) {
+            const double y = std::floor(context.geometry.left.toPixel(limit));
+            if (!std::isfinite(limit) || y < plot.top || y >= plot.bottom) {
+                continue;  // outside the value axis's range
+            }
+            const double row = y - depth + 0.5;
+            painter.drawLine(QPointF(plot.left + depth, row), QPointF(plot.right + depth, row));
+        }
     }
     painter.restore();
 }

@@ -36,4 +36,10 @@ void LineSeries::setMarksStyle(MarkStyle style) {
     }
 }
 
+void LineSeries::setLimits(std::vector<double> limits) {
+    if (series_.setLimits(std::move(limits))) {
+        chart_->markForRepaint();
+    }
+}
+
 }  // namespace chart

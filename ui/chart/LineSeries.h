@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <string_view>
+#include <vector>
 
 #include "ui/chart/model/ChartSeries.h"
 
@@ -30,6 +31,10 @@ public:
     const SeriesMarks& Marks() const { return series_.marks(); }
     void setMarksVisible(bool visible);
     void setMarksStyle(MarkStyle style);
+    // Values the readings should keep within, drawn as dashed lines in the series'
+    // colour.
+    const std::vector<double>& limits() const { return series_.limits(); }
+    void setLimits(std::vector<double> limits);
 
 private:
     ChartWidget* chart_;

@@ -19,8 +19,21 @@ class FieldEdit : public QLineEdit {
 public:
     using QLineEdit::QLineEdit;
     bool finishingEdit() const { return finishingEdit_; }
+    QList<QKeySequence> yielded;
 
 protected:
+    // A key the field would take as an editing key (Ctrl+E, end of line) but that is
+    // yielded goes to the window's shortcut instead.
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::ShortcutOverride) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (yielded.contains(QKeySequence(key->keyCombination()))) {
+                event->ignore();
+                return true;
+            }
+        }
+        return QLineEdit::event(event);
+    }
     void keyPressEvent(QKeyEvent* event) override {
         const bool finishing = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
         finishingEdit_ = finishing;
@@ -62,6 +75,10 @@ PickListEdit::PickListEdit(QWidget* parent)
         emit textChangedByUser();
     });
     connect(this, &QComboBox::activated, this, &PickListEdit::onEntryActivated);
+}
+
+void PickListEdit::yieldShortcut(const QKeySequence& shortcut) {
+    static_cast<FieldEdit*>(lineEdit())->yielded.append(shortcut);
 }
 
 void PickListEdit::setAccessibleNames(const QString& name) {

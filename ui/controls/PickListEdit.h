@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QComboBox>
+#include <QKeySequence>
 #include <QStringList>
 
 #include "ui/controls/EntryListModel.h"
@@ -24,6 +25,10 @@ public:
     QString Text() const { return currentText(); }
     // Sets the field's text without signalling, for the initial text.
     void setText(const QString& text);
+
+    // Lets a shortcut of the window work while the text field has the focus, where
+    // the field would otherwise take the key for itself.
+    void yieldShortcut(const QKeySequence& shortcut);
 
     // Names the selector for assistive technology, and its text field with it: a
     // screen reader reads the field as a control of its own.

@@ -48,24 +48,6 @@ class ChartModel {
 public:
     ChartModel() : titleLines_{"TChart"} {}
 
-    // A dashed horizontal line across the plot at a value of the value axis, in a
-    // series' colour and, in 3D, at that series' depth: a limit the readings should
-    // keep within.
-    struct LimitLine {
-        double value = 0.0;
-        std::size_t seriesIndex = 0;
-        friend bool operator==(const LimitLine& a, const LimitLine& b) {
-            return a.value == b.value && a.seriesIndex == b.seriesIndex;
-        }
-    };
-    const std::vector<LimitLine>& limitLines() const { return limitLines_; }
-    // Says whether they changed.
-    bool setLimitLines(std::vector<LimitLine> lines) {
-        const bool changed = !(lines == limitLines_);
-        limitLines_ = std::move(lines);
-        return changed;
-    }
-
     // Series keep their place for the model's life; drawing follows this order.
     ChartSeries& addSeries(std::string title, Rgb colour,
                            MarkStyle initialMarkStyle = MarkStyle::Value);
@@ -109,7 +91,6 @@ public:
 
 private:
     std::vector<std::string> titleLines_;
-    std::vector<LimitLine> limitLines_;
     std::deque<ChartSeries> series_;
     ChartAxes axes_;
     std::optional<ChartAxes> savedScales_;

@@ -40,6 +40,15 @@ public:
 
     const std::string& title() const { return title_; }
     Rgb colour() const { return colour_; }
+    // Values the series' readings should keep within, each drawn as a dashed line
+    // across the plot in the series' colour (at the series' depth in 3D).
+    const std::vector<double>& limits() const { return limits_; }
+    // Says whether they changed.
+    bool setLimits(std::vector<double> limits) {
+        const bool changed = limits != limits_;
+        limits_ = std::move(limits);
+        return changed;
+    }
     SeriesMarks& marks() { return marks_; }
     const SeriesMarks& marks() const { return marks_; }
 
@@ -79,6 +88,7 @@ public:
     const MarkDecimals& markDecimals() const;
 
 private:
+    std::vector<double> limits_;
     const SeriesSummary& summary() const;
     void pointsChanged();
 

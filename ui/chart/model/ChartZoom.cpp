@@ -119,17 +119,20 @@ void scrollAxes(ChartModel& model, const AxisMaps& maps, double previousX, doubl
 
 void centreBottomAxisOn(ChartModel& model, double value) {
     AxisRanges ranges = currentRanges(model);
+    // The ends straight from the value, so that the middle is the value itself (to
+    // the last digit or so), not the old middle moved by a rounded shift.
     const double half = (ranges.bottom.maximum - ranges.bottom.minimum) / 2.0;
-    const double shift = value - (ranges.bottom.minimum + half);
-    if (!std::isfinite(shift) || !std::isfinite(ranges.bottom.minimum + shift) ||
-        !std::isfinite(ranges.bottom.maximum + shift)) {
+    const AxisRange centred{value - half, value + half};
+    const double shift = centred.minimum - ranges.bottom.minimum;
+    if (!std::isfinite(centred.minimum) || !std::isfinite(centred.maximum) ||
+        !std::isfinite(shift) || !std::isfinite(ranges.top.minimum + shift) ||
+        !std::isfinite(ranges.top.maximum + shift)) {
         return;
     }
     saveScales(model);
-    for (AxisRange* range : {&ranges.bottom, &ranges.top}) {
-        range->minimum += shift;
-        range->maximum += shift;
-    }
+    ranges.bottom = centred;
+    ranges.top.minimum += shift;
+    ranges.top.maximum += shift;
     fixRanges(model, ranges);
 }
 

@@ -1,0 +1,113 @@
+#include "app/LimitSettings.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSettings>
+#include <QStandardPaths>
+#include <cmath>
+
+#include "app/SeriesTexts.h"
+#include "data/ShownFigures.h"
+
+namespace app {
+namespace {
+
+QString limitKey(data::Series series, const char* end) {
+    return QStringLiteral("Limits/%1%2").arg(seriesName(series), QLatin1String(end));
+}
+
+std::optional<double> storedLimit(const QSettings& settings, const QString& key) {
+    bool ok = false;
+    const double value = settings.value(key).toDouble(&ok);
+    return ok && std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
+}
+
+QString number(double value) {
+    return QLocale().toString(value, 'g', QLocale::FloatingPointShortest);
+}
+
+// Only a regular file (or none yet) is read or written: anything else might block
+// (a named pipe) or is not ours to replace.
+bool mayBeOpened(const QFileInfo& file) {
+    return !file.exists() || file.isFile();  // a link is what it points to
+}
+
+// Why a settings file that QSettings could not write was not written.
+QString whyNotWritten(const QFileInfo& file) {
+    if (!mayBeOpened(file)) {
+        return QStringLiteral("it is not a regular file");
+    }
+    if (file.exists() && !file.isWritable()) {
+        return QStringLiteral("it is read-only");
+    }
+    const QFileInfo folder(file.absolutePath());
+    if (!folder.isDir() || !folder.isWritable()) {
+        return QStringLiteral("its folder cannot be written");
+    }
+    return QStringLiteral("it could not be written (is the disk full?)");
+}
+
+}  // namespace
+
+LimitSettings::LimitSettings()
+    : LimitSettings(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                    QStringLiteral("/dtsviewer/dtsviewer.conf")) {}
+
+LimitSettings::LimitSettings(QString fileName) : fileName_(std::move(fileName)) {}
+
+LimitSettings::Read LimitSettings::read() const {
+    Read read;
+    if (!mayBeOpened(QFileInfo(fileName_))) {
+        read.problems << QStringLiteral(
+                             "The kept limits were not read: \u201c%1\u201d is not a "
+                             "regular file.")
+                             .arg(QDir::toNativeSeparators(fileName_));
+        return read;
+    }
+    const QSettings settings(fileName_, QSettings::IniFormat);
+    for (const data::Series series : data::BothSeries) {
+        const data::Limits limits{storedLimit(settings, limitKey(series, "Low")),
+                                  storedLimit(settings, limitKey(series, "High"))};
+        if (limits.low && limits.high && *limits.low > *limits.high) {
+            read.problems << QStringLiteral(
+                                 "The kept %1 limits in \u201c%2\u201d were left out: "
+                                 "the low limit (%3) is above the high limit (%4).")
+                                 .arg(seriesName(series).toLower(),
+                                      QDir::toNativeSeparators(fileName_), number(*limits.low),
+                                      number(*limits.high));
+            continue;
+        }
+        read.limits[data::indexOf(series)] = limits;
+    }
+    return read;
+}
+
+QString LimitSettings::write(const BothLimits& limits) const {
+    const QFileInfo file(fileName_);
+    if (mayBeOpened(file)) {
+        QSettings settings(fileName_, QSettings::IniFormat);
+        for (const data::Series series : data::BothSeries) {
+            const data::Limits& kept = limits[data::indexOf(series)];
+            const std::pair<const char*, std::optional<double>> ends[] = {{"Low", kept.low},
+                                                                          {"High", kept.high}};
+            for (const auto& [end, limit] : ends) {
+                if (limit) {
+                    settings.setValue(limitKey(series, end), *limit);
+                } else {
+                    settings.remove(limitKey(series, end));
+                }
+            }
+        }
+        settings.sync();
+        if (settings.status() == QSettings::NoError) {
+            return QString();
+        }
+    }
+    return QStringLiteral(
+               "The limits apply until the viewer closes, but they could not be kept "
+               "in \u201c%1\u201d: %2.")
+        .arg(QDir::toNativeSeparators(fileName_), whyNotWritten(QFileInfo(fileName_)));
+}
+
+}  // namespace app

@@ -1,0 +1,99 @@
+#include "data/BackgroundIndexes.h"
+
+#include <stdexcept>
+
+namespace data {
+namespace {
+
+class CalledOff : public std::runtime_error {
+public:
+    CalledOff() : std::runtime_error("Called off") {}
+};
+
+}  // namespace
+
+BackgroundIndexes::BackgroundIndexes(ReadingSequence sequence) : sequence_(std::move(sequence)) {
+    thread_ = std::make_unique<WorkerThreads>(1, [this] { make(); });
+}
+
+BackgroundIndexes::~BackgroundIndexes() {
+    stop_ = true;
+    thread_->join();
+}
+
+void BackgroundIndexes::make() noexcept {
+    std::unique_ptr<ReadingIndexes> made;
+    std::exception_ptr failure;
+    try {
+        made = std::make_unique<ReadingIndexes>(
+            sequence_, [this](std::size_t count, const std::function<void(std::size_t)>& piece) {
+                runShared(count, piece);
+            });
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        indexes_ = std::move(made);
+        failure_ = failure;
+        ended_ = true;
+    }
+    changed_.notify_all();
+}
+
+void BackgroundIndexes::runShared(std::size_t count,
+                                  const std::function<void(std::size_t)>& piece) {
+    auto pieces = std::make_shared<PieceWork>(count, [this, &piece](std::size_t index) {
+        if (stop_) {
+            throw CalledOff();
+        }
+        piece(index);
+    });
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        pieces_ = pieces;
+    }
+    changed_.notify_all();
+    pieces->finish();  // waits for the pieces a caller runs too
+}
+
+void BackgroundIndexes::helpUntilMade() {
+    std::shared_ptr<PieceWork> helped;
+    for (;;) {
+        std::shared_ptr<PieceWork> pieces;
+        {
+            std::unique_lock<std::mutex> lock(mutex_);
+            changed_.wait(lock, [&] { return ended_ || pieces_ != helped; });
+            if (ended_) {
+                return;
+            }
+            pieces = pieces_;
+        }
+        pieces->runPieces();
+        helped = pieces;
+    }
+}
+
+const ReadingIndexes& BackgroundIndexes::get() {
+    if (!joined_) {
+        if (thread_->count() > 0) {
+            helpUntilMade();
+        }
+        thread_->join();
+        joined_ = true;
+    }
+    // The thread has ended: what it left is the caller's alone.
+    if (!indexes_) {
+        if (failure_) {
+            const std::exception_ptr failure = failure_;
+            failure_ = nullptr;
+            std::rethrow_exception(failure);
+        }
+        // No thread could be had, or making them failed before: made here, on every
+        // processor, as the user waits.
+        indexes_ = std::make_unique<ReadingIndexes>(sequence_, sideBySide(usefulThreads(8)));
+    }
+    return *indexes_;
+}
+
+}  // namespace data

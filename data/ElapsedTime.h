@@ -1,0 +1,53 @@
+#pragma once
+// The time readings cover, with a clock that may have been set back during the
+// recording (a battery change, a correction, the autumn clock change). Time is
+// added step by step between consecutive readings of the sequence: a step forward
+// adds its length, a step back in time (a reading earlier than the one before it)
+// and a step between equal timestamps add nothing. So no duration worked out from
+// it is ever negative, and the time of any part of a run is never more than the
+// time of the whole run.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "data/ReadingSequence.h"
+#include "data/SideBySide.h"
+
+namespace data {
+
+// The steps back in time within a run of readings: how many, and the position of
+// the reading at the first (the one earlier than the reading before it).
+struct BackwardSteps {
+    std::size_t count = 0;
+    std::size_t firstPosition = 0;  // only when count > 0
+};
+
+class ElapsedTime {
+public:
+    // Reads every reading's timestamp once, in pieces by the runner. Readings whose
+    // date or time cannot be converted (which a load refuses) count as day zero's
+    // start.
+    explicit ElapsedTime(ReadingSequence sequence, const PieceRunner& run = sideBySide(1));
+
+    // The moment a reading's label shows, in whole seconds since day zero.
+    std::int64_t secondsAt(std::size_t position) const;
+    // The time from the reading at `first` to the one at `last`: the sum of the steps
+    // forward between consecutive readings; 0 when first >= last.
+    std::int64_t seconds(std::size_t first, std::size_t last) const;
+    // The steps back in time between consecutive readings of first to last.
+    BackwardSteps backwardSteps(std::size_t first, std::size_t last) const;
+
+private:
+    // The steps back whose reading lies after `first` and at most at `last`, as
+    // indexes into backward_.
+    std::pair<std::size_t, std::size_t> stepsWithin(std::size_t first, std::size_t last) const;
+
+    ReadingSequence sequence_;
+    // The position of each reading earlier than the one before it, in order, and
+    // the sum of the drops of those before each (saturating).
+    std::vector<std::size_t> backward_;
+    std::vector<std::int64_t> dropsBefore_;
+};
+
+}  // namespace data

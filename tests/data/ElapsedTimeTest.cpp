@@ -1,0 +1,98 @@
+#include "data/ElapsedTime.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "data/DtsFixtures.h"
+
+namespace {
+
+using fixtures::reading;
+using fixtures::sequenceOf;
+constexpr std::int64_t Hour = 3600;
+
+// Readings at the given hours from 09.12.2025 [00:00:00]; negative hours are days
+// before it.
+data::ReadingSequence atHours(const std::vector<double>& hours) {
+    std::vector<data::DtsRecord> records;
+    for (const double hour : hours) {
+        const double day = std::floor(hour / 24);
+        records.push_back(
+            reading(20.0, 50.0, 1, fixtures::HourlyFirstDay + day, (hour - day * 24) / 24.0));
+    }
+    return sequenceOf(records);
+}
+
+// A clock set back adds no time: the steps forward are summed, each step back and
+// each step between equal times adds nothing, and the steps back are counted.
+TEST(ElapsedTimeTest, OnlyStepsForwardAddTime) {
+    struct Case {
+        const char* name;
+        std::vector<double> hours;
+        std::size_t first, last;
+        std::int64_t seconds;
+        std::size_t backwardSteps, firstBackward;
+    };
+    const Case cases[] = {
+        {"forward only", {0, 1, 2, 5}, 0, 3, 5 * Hour, 0, 0},
+        {"part of a run", {0, 1, 2, 5}, 1, 2, Hour, 0, 0},
+        {"one reading", {0, 1}, 1, 1, 0, 0, 0},
+        {"none", {0, 1}, 1, 0, 0, 0, 0},
+        // The autumn clock change: at 03:00 the clock goes back to 02:00.
+        {"set back an hour", {1, 2, 2.5, 1.5, 2, 3}, 0, 5, 3 * Hour, 1, 3},
+        {"the last earlier than the first", {0, 1, 2, -40}, 0, 3, 2 * Hour, 1, 3},
+        {"set back twice", {0, 10, 5, 6, 1, 2}, 0, 5, 12 * Hour, 2, 2},
+        {"a step back at the range's first reading is not in it", {0, 10, 5, 6}, 2, 3, Hour, 0, 0},
+        {"a step back at the range's last reading is", {0, 10, 5, 6}, 1, 2, 0, 1, 2},
+        {"equal times", {3, 3, 3, 4}, 0, 3, Hour, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const data::ElapsedTime time(atHours(c.hours));
+        EXPECT_EQ(time.seconds(c.first, c.last), c.seconds) << c.name;
+        const data::BackwardSteps steps = time.backwardSteps(c.first, c.last);
+        EXPECT_EQ(steps.count, c.backwardSteps) << c.name;
+        if (c.backwardSteps > 0) {
+            EXPECT_EQ(steps.firstPosition, c.firstBackward) << c.name;
+        }
+    }
+}
+
+// Far more readings than one piece of the first pass, of every record and of a
+// group's, against a plain sum of the steps forward.
+TEST(ElapsedTimeTest, LongSequencesAgreeWithAPlainSum) {
+    std::vector<double> hours;
+    double hour = 0;
+    std::uint64_t state = 99;
+    for (int i = 0; i < 600'000; ++i) {
+        state = state * 6364136223846793005u + 1442695040888963407u;
+        const int draw = int(state >> 40) % 100'000;
+        hour += draw < 3 ? -24.0 * draw : 1.0 / 6.0;
+        hours.push_back(hour);
+    }
+    const data::ReadingSequence all = atHours(hours);
+    std::vector<std::int32_t> everyThird;
+    for (std::int32_t slot = 1; slot <= std::int32_t(hours.size()); slot += 3) {
+        everyThird.push_back(slot);
+    }
+    for (const data::ReadingSequence& sequence : {all, sequenceOf(all, everyThird)}) {
+        const data::ElapsedTime time(sequence);
+        for (const auto& [first, last] :
+             {std::pair<std::size_t, std::size_t>{0, sequence.size() - 1},
+              {1000, 300'000},
+              {262'143, 262'145}}) {
+            std::int64_t sum = 0;
+            std::size_t back = 0;
+            for (std::size_t p = first + 1; p <= last && last < sequence.size(); ++p) {
+                const std::int64_t step = time.secondsAt(p) - time.secondsAt(p - 1);
+                sum += std::max<std::int64_t>(0, step);
+                back += step < 0 ? 1 : 0;
+            }
+            EXPECT_EQ(time.seconds(first, last), sum) << first << " to " << last;
+            EXPECT_EQ(time.backwardSteps(first, last).count, back) << first << " to " << last;
+        }
+    }
+}
+
+}  // namespace
