@@ -134,8 +134,11 @@ void StatisticsWindow::refresh() {
         for (int series = 0; series < 2; ++series) {
             QLabel* field = rows_[i][series + 1];
             field->setText(values[series]);
-            field->setAccessibleName(
-                QStringLiteral("%1, %2: %3").arg(headings[series], row.name, values[series]));
+            // A screen reader hears an empty field as a value not given for the series.
+            field->setAccessibleName(QStringLiteral("%1, %2: %3")
+                                         .arg(headings[series], row.name,
+                                              values[series].isEmpty() ? QStringLiteral("not given")
+                                                                       : values[series]));
         }
     }
     setWindowTitle(titleText());

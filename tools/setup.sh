@@ -8,8 +8,10 @@
 #                                 fuzzing runtime for the fuzz targets and
 #                                 clang-tidy, and the desktop's own tools that
 #                                 check the install and the package (lintian
-#                                 among them), and the programs the exports are
-#                                 read back with (pandas, rsvg-convert)
+#                                 among them), the programs the exports are
+#                                 read back with (pandas, rsvg-convert), and a
+#                                 private X server with a screen reader's client
+#                                 library (Xvfb, AT-SPI, pyatspi, xdotool)
 set -euo pipefail
 
 packages=(
@@ -23,7 +25,8 @@ packages=(
 if [ "${1:-}" = "--tests" ]; then
   packages+=(cups printer-driver-cups-pdf locales clang libclang-rt-14-dev clang-tidy
              desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl
-             libglib2.0-bin file lintian man-db python3-pandas librsvg2-bin)
+             libglib2.0-bin file lintian man-db python3-pandas librsvg2-bin
+             xvfb xauth dbus-daemon at-spi2-core python3-pyatspi xdotool)
 fi
 
 missing=()

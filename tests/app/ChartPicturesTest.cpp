@@ -5,10 +5,14 @@
 #include <QClipboard>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSemaphore>
 #include <QStandardPaths>
 #include <QTest>
+#include <QThreadPool>
+#include <atomic>
 #include <climits>
 #include <cmath>
+#include <thread>
 
 #include "ViewerFixture.h"
 #include "app/ChartFiles.h"
@@ -281,6 +285,37 @@ private slots:
                  qPrintable(QStringLiteral("%1 bytes for 20,000 points, %2 for 400,000")
                                 .arg(small.size())
                                 .arg(large.size())));
+    }
+
+    // A PNG is made on the window's own thread: it never waits for Qt's thread pool,
+    // which a thread limit may leave without a thread for good. Here the pool's one
+    // thread is taken for as long as the save lasts.
+    void aPngNeedsNoOtherThread() {
+        PictureWindow w;
+        QThreadPool* pool = QThreadPool::globalInstance();
+        const int threads = pool->maxThreadCount();
+        pool->setMaxThreadCount(1);
+        QSemaphore taken, letGo, saved;
+        pool->start([&] {
+            taken.release();
+            letGo.acquire();
+        });
+        taken.acquire();
+        // Should the save wait for the pool, the pool is let go after a while, so
+        // that the test goes on to fail.
+        std::atomic<bool> waited{false};
+        std::thread watch([&] {
+            waited = !saved.tryAcquire(1, 20'000);
+            letGo.release();
+        });
+        const QString png = w.files.path(QStringLiteral("chart.png"));
+        w.form.saveChartTo(png, 0);
+        saved.release();
+        watch.join();
+        pool->waitForDone();
+        pool->setMaxThreadCount(threads);
+        QVERIFY2(!waited, "the save waited for the thread pool");
+        QCOMPARE(QImage(png).size(), w.form.chart->size() * chart::PngScale);
     }
 
     // The save dialog's chosen type decides for a name without a known extension,

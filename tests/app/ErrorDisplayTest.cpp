@@ -95,6 +95,32 @@ private slots:
         QCOMPARE(box.shown().text, QString("x."));
     }
 
+    // A message is text, never markup: a file named "<b>bold.csv" is named as it is.
+    // A long one is cut in the middle so that the box keeps to the screen, the whole
+    // of it under "Show Details...".
+    void messagesArePlainTextAndKeepToTheScreen_data() {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("markup") << QStringLiteral("Cannot save \"/tmp/<b>bold.csv\": Permission denied")
+                                << QStringLiteral("Cannot save \"/tmp/<b>bold.csv\": Permission denied.");
+        const QString longName = QStringLiteral("/tmp/") + QString(4000, QLatin1Char('n'));
+        QTest::newRow("a long path")
+            << QStringLiteral("Cannot save \"%1\": File name too long").arg(longName)
+            << QStringLiteral("Cannot save \"/tmp/%1\u2026%2\": File name too long.")
+                   .arg(QString(23, QLatin1Char('n')), QString(28, QLatin1Char('n')));
+    }
+    void messagesArePlainTextAndKeepToTheScreen() {
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        const MessageBoxCloser box;
+        app::runGuarded([&] { throw std::runtime_error(message.toStdString()); });
+        QCOMPARE(box.shown().text, shown);
+        QCOMPARE(box.shown().textFormat, Qt::PlainText);
+        QCOMPARE(box.shown().detailedText,
+                 shown == app::withClosingPeriod(message) ? QString() : app::withClosingPeriod(message));
+        QVERIFY2(box.shown().width < 1000, qPrintable(QString::number(box.shown().width)));
+    }
+
     void outOfMemoryHasAMessage() {
         const MessageBoxCloser box;
         app::runGuarded([] { throw std::bad_alloc(); });

@@ -1,11 +1,15 @@
 // "Export shown readings" through the real window: what the chart shows, read back
 // by pandas and checked against the store; the dialog's suggestion; failures and Esc.
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 #include "ViewerFixture.h"
@@ -13,6 +17,7 @@
 #include "data/PointLabel.h"
 
 using namespace testing_support;
+using testing_support::slotsFrom;
 using fixtures::reading;
 
 namespace {
@@ -131,23 +136,8 @@ private slots:
     // Whatever the chart shows, zoomed, paged or filtered, pandas reads exactly those
     // records back, in file order, with every value and timestamp as stored.
     void pandasReadsWhatTheChartShows_data() {
-        QTest::addColumn<QString>("group");
-        QTest::addColumn<int>("zoomIns");
-        QTest::addColumn<int>("pointsPerPage");
-        QTest::addColumn<QList<int>>("shown");
-        QTest::newRow("all") << QString() << 0 << 0 << QList<int>();
-        QTest::newRow("one group")
-            << QStringLiteral("002") << 0 << 0
-            << QList<int>{2, 5, 8, 11, 14, 17, 20, 23, 26, 29, 32, 35, 38, 41};
-        QTest::newRow("group 255")
-            << QStringLiteral("255") << 0 << 0
-            << QList<int>{3, 6, 9, 12, 15, 18, 21, 24, 27, 30, 33, 36, 39, 42};
-        // Two zooms by 110 keep the middle 64 percent of 0..41: 7.38 to 33.62.
-        QTest::newRow("zoomed") << QString() << 2 << 0
-                                << QList<int>{9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21,
-                                              22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34};
-        QTest::newRow("paged") << QString() << 0 << 5 << QList<int>{1, 2, 3, 4, 5};
-        QTest::newRow("no match") << QStringLiteral("077") << 0 << 0 << QList<int>();
+        shownViewRows();
+        QTest::newRow("group 255") << QStringLiteral("255") << 0 << 0 << slotsFrom(3, 42, 3);
     }
     void pandasReadsWhatTheChartShows() {
         QFETCH(QString, group);
@@ -156,11 +146,6 @@ private slots:
         QFETCH(QList<int>, shown);
         ExportWindow w;
         w.showView(group, zoomIns, pointsPerPage);
-        if (shown.isEmpty() && group.isEmpty()) {
-            for (int slot = 1; slot <= w.store().RecordCount(); ++slot) {
-                shown << slot;
-            }
-        }
         const QString csv = w.files.path(QStringLiteral("out.csv"));
         QVERIFY(w.form.exportReadingsTo(csv.toStdString()));
 
@@ -247,6 +232,64 @@ private slots:
         old.open(QIODevice::ReadOnly);
         QCOMPARE(old.readAll(), QByteArray("old"));
         QVERIFY(QApplication::activeModalWidget() == nullptr);
+    }
+
+    // Under a thread limit the export's lines are made on the window's own thread:
+    // slower, never a failure, and the file is whole.
+    void aThreadLimitSlowsTheExportDown() {
+        ExportWindow w;
+        const ThreadLimit none(0);
+        const QString csv = w.files.path(QStringLiteral("limited.csv"));
+        QVERIFY(w.form.exportReadingsTo(csv.toStdString()));
+        const PandasRows read = readWithPandas(csv);
+        QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
+        QCOMPARE(read.rows.size(), std::size_t(42));
+    }
+
+    // A file opened by its bytes from a folder whose name is not UTF-8: the dialog
+    // cannot show that folder, and says so before it opens elsewhere.
+    void aFolderTheDialogCannotShowIsNamed() {
+        ViewerWindow w;
+        FileFolder files;
+        const std::string folder = QFile::encodeName(files.path(".")).toStdString() + "/logs-\xff";
+        QCOMPARE(::mkdir(folder.c_str(), 0755), 0);
+        const std::string path = folder + "/hall.dts";
+        const std::vector<unsigned char> bytes = fixtures::dtsBytes(awkwardReadings());
+        FILE* out = std::fopen(path.c_str(), "wb");
+        QVERIFY(out != nullptr);
+        std::fwrite(bytes.data(), 1, bytes.size(), out);
+        std::fclose(out);
+        w.form.openFile(path);
+        QCOMPARE(w.measurements.LoadedFilePath, path);
+        const ModalDriver<QMessageBox> told([](QMessageBox* box) {
+            QVERIFY2(box->text().startsWith(QStringLiteral("The dialog cannot start in the folder")),
+                     qPrintable(box->text()));
+            box->accept();
+        });
+        const auto dialog = whenModalShows<QFileDialog>([](QFileDialog* d) { d->reject(); });
+        w.press(Qt::Key_E, Qt::ControlModifier);
+    }
+
+    // A name longer than the folder allows is refused with its reason, and the dialog
+    // stays open for a shorter one.
+    void aNameTooLongIsRefusedWithItsReason() {
+        ExportWindow w;
+        QString told;
+        const QString tooLong = QString(300, QLatin1Char('n')) + QStringLiteral(".csv");
+        const auto dialog = whenModalShows<QFileDialog>([&](QFileDialog* d) {
+            d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(tooLong);
+            const auto box = new ModalDriver<QMessageBox>([&told](QMessageBox* b) {
+                told = b->text();
+                b->accept();
+            });
+            static_cast<QDialog*>(d)->accept();
+            QVERIFY(d->isVisible());
+            delete box;
+            d->reject();
+        });
+        w.press(Qt::Key_E, Qt::ControlModifier);
+        QCOMPARE(told, QStringLiteral("The name is 304 bytes long; a file name in this folder can "
+                                      "be at most 255 bytes. Choose a shorter name."));
     }
 
     // With nothing loaded there is nothing to export.

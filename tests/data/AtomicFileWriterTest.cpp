@@ -117,24 +117,111 @@ TEST(AtomicFileWriterTest, AWriteNeverCommittedLeavesNothing) {
     EXPECT_EQ(namesIn(folder.path()), std::set<std::string>{"readings.csv"});
 }
 
+// A way a save can fail, and what its message says after the file's name ("{}"
+// stands for the folder of the case).
+struct Failure {
+    const char* name;
+    std::string cause;
+    // Prepares the folder and returns the target, or "" when this machine cannot.
+    std::function<std::string(Folder&)> prepare;
+    // Called between the writes, for failures that happen meanwhile.
+    std::function<void(Folder&)> meanwhile = [](Folder&) {};
+    // The folder whose contents must stay as they were.
+    std::string watched = "";
+};
+
 // Each failure names the file and the cause, leaves a file of that name as it was
-// and leaves nothing else behind.
-TEST(AtomicFileWriterTest, FailuresNameTheFileAndTheCauseAndLeaveNothingBehind) {
+// and leaves nothing else behind. Returns false when the case could not be set up.
+bool expectFailure(const Failure& c) {
     const std::string big(1 << 20, 'x');
-    struct Case {
-        const char* name;
-        const char* cause;
-        // Prepares the folder and returns the target, or "" when this machine cannot.
-        std::function<std::string(Folder&)> prepare;
-        // Called between the writes, for failures that happen meanwhile.
-        std::function<void(Folder&)> meanwhile = [](Folder&) {};
-        // The folder whose contents must stay as they were.
-        std::string watched = "";
+    Folder folder;
+    const std::string target = c.prepare(folder);
+    if (target.empty()) {
+        return false;
+    }
+    const std::string watched = c.watched.empty() ? folder.path() : folder.file(c.watched);
+    const std::set<std::string> before =
+        fs::exists(watched) ? namesIn(watched) : std::set<std::string>{};
+    try {
+        data::AtomicFileWriter file(target);
+        file.write(big);
+        c.meanwhile(folder);
+        file.write(big);
+        file.commit();
+        ADD_FAILURE() << c.name << ": no failure";
+    } catch (const data::IoError& error) {
+        std::string cause = c.cause;
+        if (const std::size_t at = cause.find("{}"); at != std::string::npos) {
+            cause.replace(at, 2, folder.path());
+        }
+        EXPECT_EQ(std::string(error.what()), "Cannot save \"" + target + "\"" + cause) << c.name;
+    }
+    ::chmod(folder.path().c_str(), 0755);
+    if (fs::exists(watched)) {
+        EXPECT_EQ(namesIn(watched), before) << c.name;
+    }
+    for (const auto& entry : fs::recursive_directory_iterator(folder.path())) {
+        EXPECT_EQ(entry.path().filename().string().find(".dtsviewer-save"), std::string::npos)
+            << c.name << ": " << entry.path();
+    }
+    const std::string old = fs::path(watched) / "chart.csv";
+    if (fs::exists(old)) {
+        EXPECT_EQ(contentsOf(old), "old") << c.name;
+    }
+    return true;
+}
+
+TEST(AtomicFileWriterTest, FailuresNameTheFileAndTheCauseAndLeaveNothingBehind) {
+    const Failure cases[] = {
+        {"a name too long", ": File name too long",
+         [](Folder& folder) {
+             writePlain(folder.file("chart.csv"), "old");
+             return folder.file(std::string(300, 'n') + ".csv");
+         }},
+        {"a folder in the way", ": Is a directory",
+         [](Folder& folder) {
+             writePlain(folder.file("chart.csv"), "old");
+             fs::create_directory(folder.file("taken.csv"));
+             return folder.file("taken.csv");
+         }},
+        {"a folder that does not exist", ": No such file or directory",
+         [](Folder& folder) {
+             writePlain(folder.file("chart.csv"), "old");
+             return folder.file("missing/chart.csv");
+         }},
+        {"the folder removed meanwhile", ": No such file or directory",
+         [](Folder& folder) {
+             fs::create_directory(folder.file("gone"));
+             return folder.file("gone/chart.csv");
+         },
+         [](Folder& folder) { fs::remove_all(folder.file("gone")); }, "gone"},
+        {"a link to a device", " (a link to \"/dev/full\"): it is not a regular file",
+         [](Folder& folder) {
+             writePlain(folder.file("chart.csv"), "old");
+             fs::create_symlink("/dev/full", folder.file("full.csv"));
+             return folder.file("full.csv");
+         }},
+        {"a loop of links", ": Too many levels of symbolic links",
+         [](Folder& folder) {
+             writePlain(folder.file("chart.csv"), "old");
+             fs::create_symlink("b.csv", folder.file("a.csv"));
+             fs::create_symlink("a.csv", folder.file("b.csv"));
+             return folder.file("a.csv");
+         }},
     };
-    const Case cases[] = {
-        {"a read-only folder", geteuid() == 0 ? "Read-only file system" : "Permission denied",
-         [](Folder& folder) -> std::string {
-             if (geteuid() != 0) {
+    for (const Failure& c : cases) {
+        EXPECT_TRUE(expectFailure(c)) << c.name;
+    }
+}
+
+// Where the folder is read-only or the disk full: as root only a small file system
+// of the test's own can be made so, and a machine that lets no test mount one skips.
+TEST(AtomicFileWriterTest, AReadOnlyFolderOrAFullDiskFails) {
+    const bool root = geteuid() == 0;
+    const Failure cases[] = {
+        {"a read-only folder", root ? ": Read-only file system" : ": Permission denied",
+         [root](Folder& folder) -> std::string {
+             if (!root) {
                  writePlain(folder.file("chart.csv"), "old");
                  ::chmod(folder.path().c_str(), 0555);
                  return folder.file("chart.csv");
@@ -142,69 +229,139 @@ TEST(AtomicFileWriterTest, FailuresNameTheFileAndTheCauseAndLeaveNothingBehind) 
              return folder.mountSmall("ro", MS_RDONLY, "size=64k") ? folder.file("ro/chart.csv")
                                                                    : "";
          },
+         [](Folder&) {}, root ? "ro" : ""},
+        {"a link into a read-only folder",
+         root ? " (a link to \"{}/ro/chart.csv\"): Read-only file system"
+              : " (a link to \"{}/ro/chart.csv\"): Permission denied",
+         [root](Folder& folder) -> std::string {
+             fs::create_symlink("ro/chart.csv", folder.file("link.csv"));
+             if (!root) {
+                 fs::create_directory(folder.file("ro"));
+                 writePlain(folder.file("ro/chart.csv"), "old");
+                 ::chmod(folder.file("ro").c_str(), 0555);
+                 return folder.file("link.csv");
+             }
+             return folder.mountSmall("ro", MS_RDONLY, "size=64k") ? folder.file("link.csv") : "";
+         },
          [](Folder&) {}, "ro"},
-        {"a full disk", "No space left on device",
+        {"a full disk", ": No space left on device",
          [](Folder& folder) -> std::string {
              return folder.mountSmall("small", 0, "size=64k") ? folder.file("small/chart.csv") : "";
          },
          [](Folder&) {}, "small"},
-        {"a name too long", "File name too long",
-         [](Folder& folder) {
-             writePlain(folder.file("chart.csv"), "old");
-             return folder.file(std::string(300, 'n') + ".csv");
-         }},
-        {"a folder in the way", "Is a directory",
-         [](Folder& folder) {
-             writePlain(folder.file("chart.csv"), "old");
-             fs::create_directory(folder.file("taken.csv"));
-             return folder.file("taken.csv");
-         }},
-        {"a folder that does not exist", "No such file or directory",
-         [](Folder& folder) {
-             writePlain(folder.file("chart.csv"), "old");
-             return folder.file("missing/chart.csv");
-         }},
-        {"the folder removed meanwhile", "No such file or directory",
-         [](Folder& folder) {
-             fs::create_directory(folder.file("gone"));
-             return folder.file("gone/chart.csv");
-         },
-         [](Folder& folder) { fs::remove_all(folder.file("gone")); }, "gone"},
+    };
+    std::string skipped;
+    for (const Failure& c : cases) {
+        if (!expectFailure(c)) {
+            skipped += std::string(skipped.empty() ? "" : ", ") + c.name;
+        }
+    }
+    if (!skipped.empty()) {
+        GTEST_SKIP() << "this machine lets no test mount a small file system, so these were "
+                        "not tried: "
+                     << skipped;
+    }
+}
+
+// A symbolic link is written through: the file it leads to is replaced in its own
+// folder, keeping its permissions, and the link stays a link. A link that leads
+// nowhere yet makes the file where it leads.
+TEST(AtomicFileWriterTest, ALinkIsWrittenThrough) {
+    struct Case {
+        const char* name;
+        std::string link;    // as stored in the link
+        std::string target;  // where it leads, from the folder
+        bool exists;
+    };
+    const Case cases[] = {
+        {"relative", "data/readings.csv", "data/readings.csv", true},
+        {"absolute", "", "data/readings.csv", true},
+        {"through a second link", "second.csv", "data/readings.csv", true},
+        {"to a file not there yet", "data/new.csv", "data/new.csv", false},
     };
     for (const Case& c : cases) {
         Folder folder;
-        const std::string target = c.prepare(folder);
-        if (target.empty()) {
-            ADD_FAILURE() << c.name << ": this machine could not mount a small file system";
-            continue;
+        fs::create_directory(folder.file("data"));
+        if (c.exists) {
+            writePlain(folder.file(c.target), "old");
+            ::chmod(folder.file(c.target).c_str(), 0640);
         }
-        const std::string watched = c.watched.empty() ? folder.path() : folder.file(c.watched);
-        const std::set<std::string> before =
-            fs::exists(watched) ? namesIn(watched) : std::set<std::string>{};
-        try {
-            data::AtomicFileWriter file(target);
-            file.write(big);
-            c.meanwhile(folder);
-            file.write(big);
+        fs::create_symlink(c.link.empty() ? folder.file(c.target) : c.link, folder.file("link.csv"));
+        if (c.link == "second.csv") {
+            fs::create_symlink(c.target, folder.file("second.csv"));
+        }
+        {
+            data::AtomicFileWriter file(folder.file("link.csv"));
+            file.write("new");
             file.commit();
-            ADD_FAILURE() << c.name << ": no failure";
+        }
+        EXPECT_TRUE(fs::is_symlink(folder.file("link.csv"))) << c.name;
+        EXPECT_EQ(contentsOf(folder.file(c.target)), "new") << c.name;
+        struct stat status {};
+        ASSERT_EQ(::stat(folder.file(c.target).c_str(), &status), 0) << c.name;
+        if (c.exists) {
+            EXPECT_EQ(status.st_mode & 07777, 0640u) << c.name;
+        }
+        for (const std::string& inside : {folder.path(), folder.file("data")}) {
+            for (const std::string& name : namesIn(inside)) {
+                EXPECT_EQ(name.find(".dtsviewer-save"), std::string::npos) << c.name;
+            }
+        }
+    }
+}
+
+// The file is on the disk and closed before it takes the target's place: a failing
+// flush or close (a disk that fails, a network file system that says the data never
+// arrived) leaves the target as it was and nothing else behind.
+TEST(AtomicFileWriterTest, TheFileIsFlushedAndClosedBeforeTheRename) {
+    std::vector<std::string> calls;
+    auto recording = [&calls](const char* failing) {
+        data::FileSystemCalls system = data::FileSystemCalls::system();
+        data::FileSystemCalls recorded;
+        recorded.fsync = [&calls, system, failing](int descriptor) {
+            calls.push_back("fsync");
+            if (std::string(failing) == "fsync") {
+                errno = EIO;
+                return -1;
+            }
+            return system.fsync(descriptor);
+        };
+        recorded.close = [&calls, system, failing](int descriptor) {
+            calls.push_back("close");
+            const int closed = system.close(descriptor);
+            if (std::string(failing) == "close") {
+                errno = EIO;
+                return -1;
+            }
+            return closed;
+        };
+        recorded.rename = [&calls, system](const char* from, const char* to) {
+            calls.push_back("rename");
+            return system.rename(from, to);
+        };
+        return recorded;
+    };
+    for (const char* failing : {"", "fsync", "close"}) {
+        calls.clear();
+        Folder folder;
+        writePlain(folder.file("chart.csv"), "old");
+        try {
+            data::AtomicFileWriter file(folder.file("chart.csv"), recording(failing));
+            file.write("new");
+            file.commit();
+            EXPECT_STREQ(failing, "");
         } catch (const data::IoError& error) {
             EXPECT_EQ(std::string(error.what()),
-                      "Cannot save \"" + target + "\": " + std::string(c.cause))
-                << c.name;
+                      "Cannot save \"" + folder.file("chart.csv") + "\": Input/output error");
         }
-        ::chmod(folder.path().c_str(), 0755);
-        if (fs::exists(watched)) {
-            EXPECT_EQ(namesIn(watched), before) << c.name;
-        }
-        for (const auto& entry : fs::recursive_directory_iterator(folder.path())) {
-            EXPECT_EQ(entry.path().filename().string().find(".dtsviewer-save"), std::string::npos)
-                << c.name << ": " << entry.path();
-        }
-        const std::string old = fs::path(watched) / "chart.csv";
-        if (fs::exists(old)) {
-            EXPECT_EQ(contentsOf(old), "old") << c.name;
-        }
+        const std::string expected = *failing == 0 ? "new" : "old";
+        EXPECT_EQ(contentsOf(folder.file("chart.csv")), expected) << failing;
+        EXPECT_EQ(namesIn(folder.path()), std::set<std::string>{"chart.csv"}) << failing;
+        const std::vector<std::string> order =
+            *failing == 0                         ? std::vector<std::string>{"fsync", "close", "rename"}
+            : std::string(failing) == "fsync" ? std::vector<std::string>{"fsync", "close"}
+                                              : std::vector<std::string>{"fsync", "close"};
+        EXPECT_EQ(calls, order) << failing;
     }
 }
 

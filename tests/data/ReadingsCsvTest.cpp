@@ -1,16 +1,20 @@
 #include "data/ReadingsCsv.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <limits>
+#include <new>
 
 #include "data/CsvLineWriter.h"
 #include "data/DateNumber.h"
 #include "data/DtsFixtures.h"
+#include "data/IoError.h"
 
 namespace {
 
@@ -213,6 +217,31 @@ TEST(ReadingsCsvTest, WorkersWriteWhatOneThreadWrites) {
                      data::ConversionError);
         EXPECT_GT(written, 3000u * 30) << "the lines before it were written";
     }
+}
+
+// Running out of memory while the lines are made is a failure like any other: one
+// message that names the file and what ran out, and nothing left behind.
+TEST(ReadingsCsvTest, RunningOutOfMemoryNamesTheFileAndLeavesNothing) {
+    std::vector<data::DtsRecord> records(5000, reading(21.5, 48.0, 1));
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("readings-csv-test-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string target = (folder / "out.csv").string();
+    std::string message;
+    try {
+        data::saveReadingsCsv(data::ShownReadings{sequenceOf(records), 0, 4999}, target,
+                              [](std::size_t written) -> bool {
+                                  if (written > 1000) {
+                                      throw std::bad_alloc();
+                                  }
+                                  return true;
+                              });
+    } catch (const data::IoError& error) {
+        message = error.what();
+    }
+    EXPECT_EQ(message, "Cannot save \"" + target + "\": Cannot allocate memory");
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
+    std::filesystem::remove_all(folder);
 }
 
 // Readings of at most two decimals take a short cut; it writes what std::to_chars does.
