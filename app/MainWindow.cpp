@@ -3,20 +3,13 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 
 #include "app/DroppedFile.h"
 #include "app/ErrorDisplay.h"
-#include "app/GaugeShownDuringPass.h"
-#include "app/LocaleTexts.h"
+#include "app/LimitLines.h"
 #include "app/ReadingNotes.h"
-#include "app/SummaryTexts.h"
-#include "data/CommaText.h"
-#include "data/DtsFileSource.h"
 #include "data/FileName.h"
-#include "data/GroupFilter.h"
 #include "data/GroupText.h"
-#include "data/MemoryBudget.h"
 
 namespace app {
 namespace {
@@ -58,20 +51,10 @@ void TForm1::bindEvents() {
         return readingNotes(document->sequence(), index, document->limits(), chart->separators());
     });
     // Limits apply to the chart at once; what kept them from being kept is said.
-    connect(document, &ViewerDocument::limitsChanged, this, [this] {
-        for (const data::Series series : data::BothSeries) {
-            const data::Limits& limits = document->limits(series);
-            std::vector<double> lines;
-            for (const std::optional<double>& limit : {limits.low, limits.high}) {
-                if (limit) {
-                    lines.push_back(*limit);
-                }
-            }
-            (series == data::Series::Temperature ? temperatureSeries : humiditySeries)
-                ->setLimits(std::move(lines));
-        }
-    });
+    connect(document, &ViewerDocument::limitsChanged, this,
+            [this] { showLimitLines(document->limits(), *temperatureSeries, *humiditySeries); });
     connect(document, &ViewerDocument::problem, this, &showErrorMessage, Qt::QueuedConnection);
+    bindCommands();
 }
 
 bool TForm1::event(QEvent* event) {
@@ -106,19 +89,7 @@ void TForm1::loadFile(const QString& path) {
 }
 
 void TForm1::loadFile(const std::string& filePath) {
-    const std::string timeSeparator = timeSeparatorOf(QLocale());
-    data::DtsFileSource source(filePath);
-    const std::int32_t records = data::wholeRecordCount(source);
-    // A file that cannot fit is refused before anything is allocated for it.
-    data::requireMemoryForRecords(static_cast<std::uint64_t>(records));
-    data::LoadedFile file;
-    {
-        GaugeShownDuringPass progress(*gauge, records);
-        beforeLoadAllocation();
-        file = data::readDtsRecords(source, records,
-                                    [&progress](std::int32_t read) { progress.step(read); });
-    }
-    showLoad(prepareLoad(std::move(file), filePath, timeSeparator, beforeLoadAllocation));
+    showLoad(readAndPrepare(filePath, *gauge, beforeLoadAllocation));
 }
 
 // The switch to a prepared load: moves alone, but for the list, which refuses
@@ -143,21 +114,17 @@ void TForm1::fileTypeChanged() {}
 
 void TForm1::filterGroup() {
     const std::string text = groupSelector->Text().toStdString();
-    const std::string timeSeparator = timeSeparatorOf(QLocale());
-    const data::SharedStore store = document->measurements().MeasurementStore;
-    GaugeShownDuringPass progress(*gauge, store->RecordCount());
-    const auto chosen = std::make_shared<const std::vector<std::int32_t>>(
-        data::slotsOfGroup(*store, text, [&progress](std::int32_t slot) { progress.step(slot); }));
-    const std::vector<std::int32_t>& matches = *chosen;
-    showCurves(pointsOfSlots(store, chosen, timeSeparator), *temperatureSeries, *humiditySeries);
-    if (!matches.empty()) {
-        startLabel->setCaption(filterStartText(*store, matches.front(), timeSeparator));
-        endLabel->setCaption(filterEndText(*store, matches.back(), timeSeparator));
+    const LoadedMeasurements& loaded = document->measurements();
+    PreparedGroup group =
+        prepareGroup(loaded.MeasurementStore, loaded.LoadedFileName, text, *gauge);
+    showCurves(std::move(group.curves), *temperatureSeries, *humiditySeries);
+    if (!group.start.isEmpty()) {
+        startLabel->setCaption(group.start);
+        endLabel->setCaption(group.end);
     }
-    chart->setTitleLines(
-        data::commaTextLines(document->measurements().LoadedFileName + "-" + text));
-    countLabel->setCaption(recordCountText(static_cast<std::int32_t>(matches.size())));
-    document->chooseGroup(chosen, text);
+    chart->setTitleLines(std::move(group.titleLines));
+    countLabel->setCaption(group.count);
+    document->chooseGroup(group.chosen, text);
 }
 
 void TForm1::switch3D() {

@@ -69,7 +69,6 @@
 #include "app/PreparedLoad.h"
 #include "app/StatisticsWindow.h"
 #include "app/ViewerDocument.h"
-#include "data/DtsLoader.h"
 #include "ui/chart/ChartReader.h"
 #include "ui/chart/ChartWidget.h"
 #include "ui/chart/LineSeries.h"
@@ -185,10 +184,9 @@ private:
     void createComponents();
     void createCommands();
     void bindEvents();
+    void bindCommands();
     // Shows a load made ready by prepareLoad().
     void showLoad(PreparedLoad load);
-    // Says in the statistics window what an excursion command could not do.
-    void showExcursionNotice(const QString& notice);
 };
 
 }  // namespace app

@@ -57,8 +57,8 @@ controls::AutoSizeLabel* summaryLabel(QWidget* panel, const char* name, const ch
 
 }  // namespace
 
-// Declarative: the components and their designed settings, one after another.
-void TForm1::createComponents() {  // NOLINT(readability-function-size)
+// NOLINTNEXTLINE(readability-function-size): declarative layout, one component after another
+void TForm1::createComponents() {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Prikaz grafika iz DTS fajlova - ver:1.4 - 09.04.2004."));
     setFont(windowFont());

@@ -1,4 +1,6 @@
 #pragma once
+// What a load or a group filter shows, made whole before the first visible change,
+// so that showing it cannot fail half-way.
 
 #include <QString>
 #include <cstdint>
@@ -9,11 +11,10 @@
 
 #include "app/CurvePoints.h"
 #include "data/DtsLoader.h"
+#include "ui/controls/Gauge.h"
 
 namespace app {
 
-// Everything a completed load shows, made before the first visible change, so that
-// showing it cannot fail half-way.
 struct PreparedLoad {
     std::string filePath;
     SharedStore store;
@@ -23,10 +24,23 @@ struct PreparedLoad {
     QString count, start, end;
 };
 
-// Makes it from a file read whole; `beforeAllocation` is called before each step
-// that takes memory (tests make it fail as running out of memory does).
-PreparedLoad prepareLoad(data::LoadedFile file, const std::string& filePath,
-                         const std::string& timeSeparator,
-                         const std::function<void()>& beforeAllocation);
+// Reads the file whole, the gauge showing the share read, and makes what showing it
+// needs. A file that cannot fit is refused before anything is allocated for it;
+// `beforeAllocation` is called before each step that takes memory (tests make it
+// fail as running out of memory does). The path is taken byte for byte.
+PreparedLoad readAndPrepare(const std::string& filePath, controls::Gauge& gauge,
+                            const std::function<void()>& beforeAllocation);
+
+struct PreparedGroup {
+    SharedSlots chosen;
+    std::vector<std::string> titleLines;
+    CurvePoints curves;
+    QString count;
+    QString start, end;  // empty when nothing matched: the lines stay as they were
+};
+
+// The records of the group a text names, the gauge showing the share looked at.
+PreparedGroup prepareGroup(const SharedStore& store, const std::string& fileName,
+                           const std::string& text, controls::Gauge& gauge);
 
 }  // namespace app

@@ -135,10 +135,10 @@ void StatisticsWindow::refresh() {
             QLabel* field = rows_[i][series + 1];
             field->setText(values[series]);
             // A screen reader hears an empty field as a value not given for the series.
-            field->setAccessibleName(QStringLiteral("%1, %2: %3")
-                                         .arg(headings[series], row.name,
-                                              values[series].isEmpty() ? QStringLiteral("not given")
-                                                                       : values[series]));
+            field->setAccessibleName(
+                QStringLiteral("%1, %2: %3")
+                    .arg(headings[series], row.name,
+                         values[series].isEmpty() ? QStringLiteral("not given") : values[series]));
         }
     }
     setWindowTitle(titleText());
@@ -186,6 +186,22 @@ void StatisticsWindow::copy() {
     }
     lines << table.scope << table.remarks << table.tabSeparatedRows();
     QGuiApplication::clipboard()->setText(lines.join('\n') + '\n');
+}
+
+void StatisticsWindow::tell(const QString& notice, const QWidget& mainWindow) {
+    if (!notice.isEmpty()) {
+        showBeside(mainWindow);
+    }
+    setNotice(notice);
+}
+
+void StatisticsWindow::showBeside(const QWidget& mainWindow) {
+    if (!isVisible()) {
+        placeBeside(mainWindow);
+    }
+    show();
+    raise();
+    activateWindow();
 }
 
 void StatisticsWindow::placeBeside(const QWidget& mainWindow) {

@@ -37,6 +37,12 @@ public:
     void copy();
     // A line under the table, for what a command could not do; empty to take it away.
     void setNotice(const QString& text);
+    // Shows the notice; one that is not empty shows the window too, beside the main
+    // window, where the user sees it.
+    void tell(const QString& notice, const QWidget& mainWindow);
+    // Shows it and brings it to the front; placed beside the main window when it was
+    // not shown.
+    void showBeside(const QWidget& mainWindow);
     // Moves it beside the main window where its screen has room: right of it, else
     // left, else below, else above, else at the screen's edge farthest from it.
     void placeBeside(const QWidget& mainWindow);

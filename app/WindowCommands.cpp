@@ -20,13 +20,15 @@
 namespace app {
 namespace {
 
-QAction* command(QWidget* window, const char* name, const QString& text,
-                 const QKeySequence& shortcut) {
+// A command of the window with its shortcut, entered through runGuarded.
+QAction* command(TForm1* window, const char* name, const QString& text,
+                 const QKeySequence& shortcut, void (TForm1::*handler)()) {
     auto* action = new QAction(text, window);
     action->setObjectName(QString::fromLatin1(name));
     action->setShortcut(shortcut);
     action->setShortcutContext(Qt::WindowShortcut);
     window->addAction(action);
+    QObject::connect(action, &QAction::triggered, window, guarded(window, handler));
     return action;
 }
 
@@ -46,24 +48,25 @@ std::string pathOf(const QString& name) {
 }  // namespace
 
 void TForm1::createCommands() {
+    using Keys = QKeySequence;
     copyChartAction = command(this, "CopyChartAction", QStringLiteral("Copy chart"),
-                              QKeySequence(Qt::CTRL | Qt::Key_C));
+                              Keys(Qt::CTRL | Qt::Key_C), &TForm1::copyChart);
     saveChartAction = command(this, "SaveChartAction", QStringLiteral("Save chart as\u2026"),
-                              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+                              Keys(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &TForm1::saveChart);
     exportReadingsAction =
         command(this, "ExportReadingsAction", QStringLiteral("Export shown readings\u2026"),
-                QKeySequence(Qt::CTRL | Qt::Key_E));
+                Keys(Qt::CTRL | Qt::Key_E), &TForm1::exportReadings);
     reloadAction =
-        command(this, "ReloadAction", QStringLiteral("Reload"), QKeySequence(Qt::Key_F5));
+        command(this, "ReloadAction", QStringLiteral("Reload"), Keys(Qt::Key_F5), &TForm1::reload);
     statisticsAction = command(this, "StatisticsAction", QStringLiteral("Statistics"),
-                               QKeySequence(Qt::CTRL | Qt::Key_I));
+                               Keys(Qt::CTRL | Qt::Key_I), &TForm1::showStatistics);
     limitsAction = command(this, "LimitsAction", QStringLiteral("Limits\u2026"),
-                           QKeySequence(Qt::CTRL | Qt::Key_L));
+                           Keys(Qt::CTRL | Qt::Key_L), &TForm1::editLimits);
     nextExcursionAction = command(this, "NextExcursionAction", QStringLiteral("Next excursion"),
-                                  QKeySequence(Qt::CTRL | Qt::Key_Right));
+                                  Keys(Qt::CTRL | Qt::Key_Right), &TForm1::nextExcursion);
     previousExcursionAction =
         command(this, "PreviousExcursionAction", QStringLiteral("Previous excursion"),
-                QKeySequence(Qt::CTRL | Qt::Key_Left));
+                Keys(Qt::CTRL | Qt::Key_Left), &TForm1::previousExcursion);
     // The selector's text field keeps Ctrl+C and the arrows, but not Ctrl+E: exporting
     // a group just typed is what the user means there.
     groupSelector->yieldShortcut(exportReadingsAction->shortcut());
@@ -75,11 +78,6 @@ void TForm1::createCommands() {
     contextMenu->addSeparator();
     contextMenu->addActions(
         {statisticsAction, limitsAction, nextExcursionAction, previousExcursionAction});
-    // The keyboard's ways to the menu, from anywhere in the window.
-    auto* menuKeys = command(this, "ContextMenuKeys", QString(), QKeySequence(Qt::Key_Menu));
-    menuKeys->setShortcuts({QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)});
-    connect(menuKeys, &QAction::triggered, this,
-            [this] { runGuarded([this] { openContextMenu(chart->rect().center()); }); });
     saveChartDialog =
         saveDialog(this, "SaveChartDialog", QStringLiteral("Save chart as"), chartFileFilters());
     exportDialog =
@@ -91,27 +89,27 @@ void TForm1::createCommands() {
     // statistics window too, where a user watches their effect.
     statisticsWindow->addActions(
         {nextExcursionAction, previousExcursionAction, limitsAction, reloadAction});
+}
 
-    const QList<QAction*> needAFile = {
-        copyChartAction,  saveChartAction,     exportReadingsAction,   reloadAction,
-        statisticsAction, nextExcursionAction, previousExcursionAction};
-    auto enable = [this, needAFile] {
-        for (QAction* action : needAFile) {
+void TForm1::bindCommands() {
+    // The keyboard's ways to the menu, from anywhere in the window.
+    auto* menuKeys = new QAction(this);
+    menuKeys->setObjectName(QStringLiteral("ContextMenuKeys"));
+    menuKeys->setShortcuts({QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)});
+    menuKeys->setShortcutContext(Qt::WindowShortcut);
+    addAction(menuKeys);
+    connect(menuKeys, &QAction::triggered, this,
+            [this] { runGuarded([this] { openContextMenu(chart->rect().center()); }); });
+    // Commands with nothing to act on are disabled until a file is loaded.
+    auto enable = [this] {
+        for (QAction* action :
+             {copyChartAction, saveChartAction, exportReadingsAction, reloadAction,
+              statisticsAction, nextExcursionAction, previousExcursionAction}) {
             action->setEnabled(document->fileLoaded());
         }
     };
     connect(document, &ViewerDocument::sequenceChanged, this, enable);
     enable();
-    connect(copyChartAction, &QAction::triggered, this, guarded(this, &TForm1::copyChart));
-    connect(saveChartAction, &QAction::triggered, this, guarded(this, &TForm1::saveChart));
-    connect(exportReadingsAction, &QAction::triggered, this,
-            guarded(this, &TForm1::exportReadings));
-    connect(reloadAction, &QAction::triggered, this, guarded(this, &TForm1::reload));
-    connect(statisticsAction, &QAction::triggered, this, guarded(this, &TForm1::showStatistics));
-    connect(limitsAction, &QAction::triggered, this, guarded(this, &TForm1::editLimits));
-    connect(nextExcursionAction, &QAction::triggered, this, guarded(this, &TForm1::nextExcursion));
-    connect(previousExcursionAction, &QAction::triggered, this,
-            guarded(this, &TForm1::previousExcursion));
 }
 
 void TForm1::openContextMenu(QPoint chartPosition) {
@@ -165,12 +163,7 @@ void TForm1::reload() {
 }
 
 void TForm1::showStatistics() {
-    if (!statisticsWindow->isVisible()) {
-        statisticsWindow->placeBeside(*this);
-    }
-    statisticsWindow->show();
-    statisticsWindow->raise();
-    statisticsWindow->activateWindow();
+    statisticsWindow->showBeside(*this);
 }
 
 void TForm1::editLimits() {
@@ -182,18 +175,11 @@ void TForm1::editLimits() {
 }
 
 void TForm1::nextExcursion() {
-    showExcursionNotice(moveToExcursion(*document, *chart, true));
+    statisticsWindow->tell(moveToExcursion(*document, *chart, true), *this);
 }
 
 void TForm1::previousExcursion() {
-    showExcursionNotice(moveToExcursion(*document, *chart, false));
-}
-
-void TForm1::showExcursionNotice(const QString& notice) {
-    if (!notice.isEmpty()) {
-        showStatistics();
-    }
-    statisticsWindow->setNotice(notice);
+    statisticsWindow->tell(moveToExcursion(*document, *chart, false), *this);
 }
 
 }  // namespace app

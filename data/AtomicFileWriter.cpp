@@ -63,8 +63,8 @@ std::pair<std::string, int> followLinks(std::string path) {
         }
         std::string next(target.data(), static_cast<std::size_t>(length));
         if (next.empty() || next.front() != '/') {
-            const std::string folder = folderOf(path);
-            next = (folder.empty() ? std::string(".") : folder) + "/" + next;
+            std::string folder = folderOf(path);
+            next = (folder.empty() ? std::string(".") : folder).append("/").append(next);
         }
         path = std::move(next);
     }
@@ -141,10 +141,12 @@ void AtomicFileWriter::fail(int errorNumber) const {
 }
 
 void AtomicFileWriter::fail(const std::string& cause) const {
+    std::string message = "Cannot save \"" + targetPath_ + "\"";
     // A link names where it leads, where the failure happened.
-    const std::string link =
-        filePath_.empty() || filePath_ == targetPath_ ? "" : " (a link to \"" + filePath_ + "\")";
-    throw IoError("Cannot save \"" + targetPath_ + "\"" + link + ": " + cause);
+    if (!filePath_.empty() && filePath_ != targetPath_) {
+        message.append(" (a link to \"").append(filePath_).append("\")");
+    }
+    throw IoError(message.append(": ").append(cause));
 }
 
 void AtomicFileWriter::write(std::string_view bytes) {

@@ -2,6 +2,7 @@
 // Small DTS files built in the test, and sources that fail on demand.
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -36,7 +37,8 @@ std::vector<data::DtsRecord> hourlyReadings(std::size_t count, Temperature tempe
     std::vector<data::DtsRecord> records;
     for (std::size_t i = 0; i < count; ++i) {
         records.push_back(reading(temperature(i), humidity(i), static_cast<std::uint8_t>(group(i)),
-                                  HourlyFirstDay + double(i / 24), double(i % 24) / 24.0));
+                                  HourlyFirstDay + std::floor(double(i) / 24.0),
+                                  double(i % 24) / 24.0));
     }
     return records;
 }

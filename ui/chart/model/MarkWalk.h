@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -158,6 +159,23 @@ private:
     // Whether every mark of the points first..last would fall on covered pixels: the
     // band of their boxes, as wide as the widest box, and the band of their lines.
     bool isCovered(std::size_t first, std::size_t last) const;
+
+    // The columns a block's marks take, from its leftmost point's to its rightmost's,
+    // and its widest box.
+    struct Band {
+        int leftColumn;
+        int rightColumn;
+        int widest;
+    };
+    // Whether the lines and boxes of points whose rows lie from topRow to bottomRow
+    // are covered.
+    bool rowsCovered(const Band& band, int topRow, int bottomRow) const;
+    // The rows the values of first..last fall on, as bits from firstRow on; false
+    // where they cannot be told.
+    using RowBits = std::array<std::uint64_t, 4>;
+    bool noteRows(std::size_t first, std::size_t last, int firstRow, RowBits& onRow) const;
+    // Whether each run of rows values fall on is covered.
+    bool runsCovered(const Band& band, int firstRow, const RowBits& onRow) const;
 
     const MarkSeries& marks_;
     CoverTest covers_;

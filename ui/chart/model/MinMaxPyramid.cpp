@@ -20,8 +20,13 @@ MinMaxPyramid::MinMaxPyramid(const ValueView& values, std::vector<std::size_t>* 
         }
         return;
     }
-    // The first level reads each value once, block by block; the others read the
-    // level below.
+    levels_.push_back(firstLevel(values, nonFinite));
+    addLevelsAbove();
+}
+
+MinMaxPyramid::Level MinMaxPyramid::firstLevel(const ValueView& values,
+                                               std::vector<std::size_t>* nonFinite) {
+    const std::size_t count = values.size();
     Level first;
     first.minimum.reserve((count + Fan - 1) / Fan);
     first.maximum.reserve(first.minimum.capacity());
@@ -59,8 +64,11 @@ MinMaxPyramid::MinMaxPyramid(const ValueView& values, std::vector<std::size_t>* 
         first.minimum.push_back(low);
         first.maximum.push_back(high);
     }
-    std::size_t below = first.minimum.size();
-    levels_.push_back(std::move(first));
+    return first;
+}
+
+void MinMaxPyramid::addLevelsAbove() {
+    std::size_t below = levels_.back().minimum.size();
     while (below > 1) {
         Level level;
         const std::size_t blocks = (below + Fan - 1) / Fan;

@@ -36,6 +36,11 @@ private:
         std::vector<double> maximum;
     };
     static constexpr std::size_t Fan = 8;
+    // The extremes of each block of Fan values, reading each value once; notes the
+    // positions of values that are not finite.
+    static Level firstLevel(const ValueView& values, std::vector<std::size_t>* nonFinite);
+    // The levels above the first, each of the one below it.
+    void addLevelsAbove();
 
     void take(Extremes& into, const ValueView& values, std::size_t level, std::size_t index) const;
 
