@@ -1,6 +1,9 @@
 // "Copy chart" and "Save chart as…" through the real window: the clipboard holds
 // the screen's pixels; PNG, SVG and PDF files, read back by Qt, rsvg-convert and
 // pdftoppm, show the curves where the screen shows them, in every view.
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <QBuffer>
 #include <QClipboard>
 #include <QFileInfo>
@@ -316,6 +319,35 @@ private slots:
         pool->setMaxThreadCount(threads);
         QVERIFY2(!waited, "the save waited for the thread pool");
         QCOMPARE(QImage(png).size(), w.form.chart->size() * chart::PngScale);
+    }
+
+    // With no file descriptor left, a PNG save fails with a message, not the end of
+    // the program (a thread started for a conversion needs descriptors of its own,
+    // and ends the program where it finds none).
+    void aPngWithNoDescriptorLeftSaysSo() {
+        PictureWindow w(500);
+        const QString png = w.files.path(QStringLiteral("chart.png"));
+        rlimit saved{};
+        ::getrlimit(RLIMIT_NOFILE, &saved);
+        rlimit low = saved;
+        low.rlim_cur = std::min<rlim_t>(saved.rlim_cur, 1024);
+        QCOMPARE(::setrlimit(RLIMIT_NOFILE, &low), 0);
+        std::vector<int> taken;
+        for (int descriptor = ::dup(0); descriptor >= 0; descriptor = ::dup(0)) {
+            taken.push_back(descriptor);
+        }
+        QString message;
+        try {
+            w.form.saveChartTo(png, 0);
+        } catch (const std::exception& failure) {
+            message = QString::fromUtf8(failure.what());
+        }
+        for (const int descriptor : taken) {
+            ::close(descriptor);
+        }
+        ::setrlimit(RLIMIT_NOFILE, &saved);
+        QCOMPARE(message, QStringLiteral("Cannot save \"%1\": Too many open files").arg(png));
+        QVERIFY(!QFileInfo::exists(png));
     }
 
     // The save dialog's chosen type decides for a name without a known extension,
