@@ -45,22 +45,22 @@ void ViewerDocument::replaceSequence(data::ReadingSequence sequence) {
 
 void ViewerDocument::readKeptLimits() {
     const LimitSettings::Read read = settings_.read();
-    limits_ = read.limits;
-    for (auto& excursions : excursions_) {
-        excursions.reset();
-    }
-    emit limitsChanged();
+    applyLimits(read.limits);
     for (const QString& refused : read.problems) {
         emit problem(refused);
     }
 }
 
-void ViewerDocument::setLimits(const BothLimits& limits) {
+void ViewerDocument::applyLimits(const BothLimits& limits) {
     limits_ = limits;
     for (auto& excursions : excursions_) {
         excursions.reset();
     }
     emit limitsChanged();
+}
+
+void ViewerDocument::setLimits(const BothLimits& limits) {
+    applyLimits(limits);
     const QString notKept = settings_.write(limits_);
     if (!notKept.isEmpty() && !keepingFailed_) {
         keepingFailed_ = true;

@@ -50,6 +50,8 @@ public:
     // New limits apply at once and are kept for the next run; when they cannot be
     // kept, problem() says so, once a run.
     void setLimits(const BothLimits& limits);
+    // The same for this run alone.
+    void applyLimits(const BothLimits& limits);
     // Applies the kept limits; problem() says what was refused.
     void readKeptLimits();
     const LimitSettings& settings() const { return settings_; }

@@ -1,8 +1,10 @@
 // The statistics window following the chart, as a user has it: a 1280 x 800 window
 // that loaded a logger file through loadFile, its statistics window open, brought up
-// to date after each change of the shown range. The block summaries are made when
-// the window is first opened; that time is a counter of its own. New limits, and a
-// jump to the next excursion, in the same window.
+// to date after each change of the shown range. The block summaries are made in the
+// background right after the load; the first opening, timed at once after the
+// load's first paint, waits for (and helps with) what is left of them: a counter of
+// its own. New limits (applied for the run: keeping them writes the settings file
+// besides), and a jump to the next excursion, in the same window.
 #include <benchmark/benchmark.h>
 
 #include <QLabel>
@@ -75,7 +77,7 @@ void BM_NewLimits(benchmark::State& state, Shape shape) {
     for (auto _ : state) {
         // Each time a little apart, so that every time they are new.
         const double shift = (++step % 2) * 0.01;
-        w.loaded.form.document->setLimits(
+        w.loaded.form.document->applyLimits(
             {data::Limits{*w.temperature.low + shift, *w.temperature.high + shift},
              data::Limits{*w.humidity.low + shift, *w.humidity.high + shift}});
         w.loaded.form.statisticsWindow->refresh();

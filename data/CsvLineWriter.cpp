@@ -85,7 +85,8 @@ char* writeCsvNumber(char* out, double value) {
         return out;
     }
     if (std::isinf(value)) {
-        const std::string_view text = value > 0 ? std::string_view("inf") : std::string_view("-inf");
+        const std::string_view text =
+            value > 0 ? std::string_view("inf") : std::string_view("-inf");
         return std::copy(text.begin(), text.end(), out);
     }
     if (char* end = writeHundredths(out, value)) {

@@ -13,11 +13,22 @@ constexpr std::int64_t DaysFromYearOneToDayZero = 693'594;
 // Days from 30 December 1899 to 1 January 1970.
 constexpr std::int64_t DaysFromDayZeroToUnixEpoch = 25'569;
 
+// What std::nearbyint gives, without a call: below 2^52 in size, adding and taking
+// away 2^52 leaves the whole number the rounding mode gives (the default rounds
+// half-way cases to even; the compiler keeps the two steps, as IEEE arithmetic
+// asks); from 2^52 on, every double is whole already.
+double wholeOf(double value) {
+    constexpr double Whole = 0x1p52;
+    if (!(std::fabs(value) < Whole)) {
+        return value;
+    }
+    const double shift = std::copysign(Whole, value);
+    return (value + shift) - shift;
+}
+
 std::int64_t roundedMilliseconds(double number) {
     requireConvertibleDateNumber(number);
-    // The default rounding mode rounds half-way cases to even.
-    return static_cast<std::int64_t>(
-        std::nearbyint(number * static_cast<double>(MillisecondsPerDay)));
+    return static_cast<std::int64_t>(wholeOf(number * static_cast<double>(MillisecondsPerDay)));
 }
 
 // Howard Hinnant's civil_from_days: days since 1970-01-01 to a Gregorian date.
@@ -67,11 +78,17 @@ TimeOfDay timeOfDayOf(double timeNumber) {
     return time;
 }
 
+std::int64_t secondsToDayOf(double dateNumber) {
+    return roundedMilliseconds(dateNumber) / MillisecondsPerDay * 86'400;
+}
+
+std::int64_t secondOfDayOf(double timeNumber) {
+    // The time of day's hours, minutes and seconds, as one count of seconds.
+    return std::llabs(roundedMilliseconds(timeNumber)) % MillisecondsPerDay / 1000;
+}
+
 std::int64_t secondsOfLabel(double dateNumber, double timeNumber) {
-    const std::int64_t days = roundedMilliseconds(dateNumber) / MillisecondsPerDay;
-    const TimeOfDay time = timeOfDayOf(timeNumber);
-    return days * 86'400 + std::int64_t{time.hour} * 3600 + std::int64_t{time.minute} * 60 +
-           time.second;
+    return secondsToDayOf(dateNumber) + secondOfDayOf(timeNumber);
 }
 
 }  // namespace data

@@ -42,5 +42,9 @@ TimeOfDay timeOfDayOf(double timeNumber);
 // The moment a reading's labels show, as whole seconds since day zero: the date's
 // whole days and the time of day's seconds, as above. Throws ConversionError.
 std::int64_t secondsOfLabel(double dateNumber, double timeNumber);
+// Its two parts: the seconds from day zero to the date's day, and the time of day
+// in seconds. Both throw ConversionError.
+std::int64_t secondsToDayOf(double dateNumber);
+std::int64_t secondOfDayOf(double timeNumber);
 
 }  // namespace data

@@ -24,6 +24,32 @@ struct Drop {
     std::int64_t seconds;
 };
 
+// The moments of readings read one after another: a reading's date is mostly the
+// one before it, whose seconds are kept.
+class MomentsInTurn {
+public:
+    explicit MomentsInTurn(const ReadingSequence& sequence) : sequence_(sequence) {}
+
+    std::int64_t at(std::size_t position) {
+        const std::int32_t slot = sequence_.slotAt(position);
+        const double date = sequence_.store().Date(slot);
+        const double time = sequence_.store().Time(slot);
+        if (!isConvertibleDateNumber(date) || !isConvertibleDateNumber(time)) {
+            return 0;
+        }
+        if (!(date == date_)) {
+            date_ = date;
+            toDay_ = secondsToDayOf(date);
+        }
+        return toDay_ + secondOfDayOf(time);
+    }
+
+private:
+    const ReadingSequence& sequence_;
+    double date_ = std::numeric_limits<double>::quiet_NaN();
+    std::int64_t toDay_ = 0;
+};
+
 }  // namespace
 
 ElapsedTime::ElapsedTime(ReadingSequence sequence, const PieceRunner& run)
@@ -34,9 +60,10 @@ ElapsedTime::ElapsedTime(ReadingSequence sequence, const PieceRunner& run)
     run(pieces, [&](std::size_t piece) {
         const std::size_t from = std::max<std::size_t>(1, piece * PieceSize);
         const std::size_t to = std::min(size, (piece + 1) * PieceSize);
-        std::int64_t before = from < to ? secondsAt(from - 1) : 0;
+        MomentsInTurn moments(sequence_);
+        std::int64_t before = from < to ? moments.at(from - 1) : 0;
         for (std::size_t position = from; position < to; ++position) {
-            const std::int64_t now = secondsAt(position);
+            const std::int64_t now = moments.at(position);
             if (now < before) {
                 drops[piece].push_back({position, before - now});
             }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "data/SideBySide.h"
+#include "data/VectorState.h"
 
 namespace data {
 namespace {
@@ -104,29 +105,18 @@ struct SeriesBlock {
     }
 };
 
-// The compensated sum of the finite values of a run and the sum of their squared
-// differences from its mean, in Real.
+// The sum of the finite values' squared differences from a mean, in Real.
 template <typename Real, typename ValueAt>
-void sumsOf(std::size_t from, std::size_t to, ValueAt valueAt, std::size_t counted,
-            CompensatedSum& sum, long double& squares) {
-    Compensated<Real> total;
-    for (std::size_t position = from; position < to; ++position) {
-        const double value = valueAt(position).first;
-        if (std::isfinite(value)) {
-            total.add(value);
-        }
-    }
-    const Real mean = total.value() / static_cast<Real>(counted);
-    Real squared = 0;
+Real squaresOf(std::size_t from, std::size_t to, ValueAt valueAt, Real mean) {
+    Real squares = 0;
     for (std::size_t position = from; position < to; ++position) {
         const double value = valueAt(position).first;
         if (std::isfinite(value)) {
             const Real difference = value - mean;
-            squared += difference * difference;
+            squares += difference * difference;
         }
     }
-    sum.add(total);
-    squares = squared;
+    return squares;
 }
 
 // Between these sizes, sums and squares of a block's values stay far from a double's
@@ -135,42 +125,63 @@ void sumsOf(std::size_t from, std::size_t to, ValueAt valueAt, std::size_t count
 constexpr double DoubleSumsBelow = 0x1p500;
 constexpr double DoubleSumsAbove = 0x1p-500;
 
-// The values of one series over a run, summarised in two passes: the count and
-// extremes with the sum, then the squared differences from the mean.
+// The first reading of a run with a value: what later ones equal to it do not
+// replace.
+template <typename ValueAt>
+ExtremeReading firstWith(double value, std::size_t from, std::size_t to, ValueAt valueAt) {
+    for (std::size_t position = from; position < to; ++position) {
+        const auto [at, slot] = valueAt(position);
+        if (at == value) {
+            return {value, slot};
+        }
+    }
+    return {};
+}
+
+// The values of one series over a run, summarised in two passes: the count, the
+// extremes and the sum, then the squared differences from the mean; then the first
+// readings with the extremes.
 template <typename ValueAt>
 SeriesBlock summariseSeries(std::size_t from, std::size_t to, ValueAt valueAt) {
     SeriesBlock block;
     std::size_t counted = 0;
+    double low = std::numeric_limits<double>::infinity();
+    double high = -low;
     double tiniest = DoubleSumsBelow;  // the smallest size but zero
+    Compensated<double> quickSum;
     for (std::size_t position = from; position < to; ++position) {
-        const auto [value, slot] = valueAt(position);
+        const double value = valueAt(position).first;
         if (!std::isfinite(value)) {
             ++block.notFinite;
             continue;
         }
+        low = value < low ? value : low;
+        high = value > high ? value : high;
         const double size = std::fabs(value);
-        if (size != 0.0 && size < tiniest) {
-            tiniest = size;
-        }
-        if (counted == 0 || value < block.minimum.value) {
-            block.minimum = {value, slot};
-        }
-        if (counted == 0 || value > block.maximum.value) {
-            block.maximum = {value, slot};
-        }
+        tiniest = size != 0.0 && size < tiniest ? size : tiniest;
+        quickSum.add(value);
         ++counted;
     }
     if (counted == 0) {
         return block;
     }
+    block.minimum = firstWith(low, from, to, valueAt);
+    block.maximum = firstWith(high, from, to, valueAt);
     CompensatedSum sum;
     long double squares = 0;
-    if (std::max(std::fabs(block.minimum.value), std::fabs(block.maximum.value)) <
-            DoubleSumsBelow &&
-        tiniest > DoubleSumsAbove) {
-        sumsOf<double>(from, to, valueAt, counted, sum, squares);
+    if (std::max(std::fabs(low), std::fabs(high)) < DoubleSumsBelow && tiniest > DoubleSumsAbove) {
+        sum.add(quickSum);
+        squares = squaresOf(from, to, valueAt, quickSum.value() / static_cast<double>(counted));
     } else {
-        sumsOf<long double>(from, to, valueAt, counted, sum, squares);
+        Compensated<long double> exact;
+        for (std::size_t position = from; position < to; ++position) {
+            const double value = valueAt(position).first;
+            if (std::isfinite(value)) {
+                exact.add(value);
+            }
+        }
+        sum.add(exact);
+        squares = squaresOf(from, to, valueAt, exact.value() / static_cast<long double>(counted));
     }
     block.moments = {static_cast<long double>(counted), sum, squares};
     return block;
@@ -266,6 +277,7 @@ StatisticsIndex::Block StatisticsIndex::summarise(std::size_t from, std::size_t 
 }
 
 ReadingStatistics StatisticsIndex::of(std::size_t first, std::size_t last) const {
+    clearUpperVectorState();
     ReadingStatistics out;
     if (first > last || last >= size_) {
         return out;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "data/VectorState.h"
+
 namespace data {
 namespace {
 
@@ -71,6 +73,7 @@ void PieceWork::runPieces() noexcept {
     for (std::size_t index = next_++; index < count_; index = next_++) {
         std::exception_ptr failure;
         if (!failed_) {
+            clearUpperVectorState();
             try {
                 piece_(index);
             } catch (...) {

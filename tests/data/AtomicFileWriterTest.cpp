@@ -286,7 +286,8 @@ TEST(AtomicFileWriterTest, ALinkIsWrittenThrough) {
             writePlain(folder.file(c.target), "old");
             ::chmod(folder.file(c.target).c_str(), 0640);
         }
-        fs::create_symlink(c.link.empty() ? folder.file(c.target) : c.link, folder.file("link.csv"));
+        fs::create_symlink(c.link.empty() ? folder.file(c.target) : c.link,
+                           folder.file("link.csv"));
         if (c.link == "second.csv") {
             fs::create_symlink(c.target, folder.file("second.csv"));
         }
@@ -358,7 +359,7 @@ TEST(AtomicFileWriterTest, TheFileIsFlushedAndClosedBeforeTheRename) {
         EXPECT_EQ(contentsOf(folder.file("chart.csv")), expected) << failing;
         EXPECT_EQ(namesIn(folder.path()), std::set<std::string>{"chart.csv"}) << failing;
         const std::vector<std::string> order =
-            *failing == 0                         ? std::vector<std::string>{"fsync", "close", "rename"}
+            *failing == 0                     ? std::vector<std::string>{"fsync", "close", "rename"}
             : std::string(failing) == "fsync" ? std::vector<std::string>{"fsync", "close"}
                                               : std::vector<std::string>{"fsync", "close"};
         EXPECT_EQ(calls, order) << failing;

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <limits>
+#include <vector>
 
 #include "data/DateNumber.h"
 #include "data/GroupText.h"
@@ -69,6 +72,48 @@ INSTANTIATE_TEST_SUITE_P(Numbers, UnconvertibleTest,
 TEST(ConvertibleLimitTest, JustBelowTwoToThe32DaysConverts) {
     EXPECT_TRUE(data::isConvertibleDateNumber(4294967295.0));
     EXPECT_NO_THROW(data::formatPointLabel(4294967295.0, -4294967295.5, ":"));
+}
+
+// The moment of a label, rounded to whole milliseconds without a call, is the one
+// std::nearbyint gives: half-way cases to even, both signs, up to the largest
+// convertible numbers.
+TEST(DateNumberTest, MomentsRoundAsNearbyintDoes) {
+    auto reference = [](double date, double time) {
+        const auto milliseconds = [](double number) {
+            return static_cast<std::int64_t>(std::nearbyint(number * 86'400'000.0));
+        };
+        return milliseconds(date) / 86'400'000 * 86'400 +
+               std::llabs(milliseconds(time)) % 86'400'000 / 1000;
+    };
+    std::vector<double> numbers = {0.0,
+                                   -0.0,
+                                   0.5,
+                                   -0.5,
+                                   1.5 / 86'400'000,
+                                   2.5 / 86'400'000,
+                                   -2.5 / 86'400'000,
+                                   38086.75,
+                                   -693593.25,
+                                   4294967295.999,
+                                   -4294967295.5,
+                                   0.999999994212963,
+                                   0.99999999537037};
+    std::uint64_t state = 7;
+    for (int i = 0; i < 100'000; ++i) {
+        state = state * 6364136223846793005u + 1442695040888963407u;
+        const double whole = double(std::int64_t(state >> 20) % 100'000'000 - 50'000'000);
+        numbers.push_back(whole / 86'400'000.0);          // whole milliseconds
+        numbers.push_back((whole + 0.5) / 86'400'000.0);  // half-way between two
+        numbers.push_back(std::ldexp(double(state >> 11), -20) * (i % 2 ? 1 : -1));
+    }
+    for (std::size_t i = 0; i + 1 < numbers.size(); ++i) {
+        const double date = numbers[i];
+        const double time = numbers[i + 1];
+        if (data::isConvertibleDateNumber(date) && data::isConvertibleDateNumber(time)) {
+            ASSERT_EQ(data::secondsOfLabel(date, time), reference(date, time))
+                << date << " " << time;
+        }
+    }
 }
 
 TEST(PointLabelTest, NeverLoadedStoreGivesDayZero) {

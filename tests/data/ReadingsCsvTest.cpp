@@ -223,8 +223,8 @@ TEST(ReadingsCsvTest, WorkersWriteWhatOneThreadWrites) {
 // message that names the file and what ran out, and nothing left behind.
 TEST(ReadingsCsvTest, RunningOutOfMemoryNamesTheFileAndLeavesNothing) {
     std::vector<data::DtsRecord> records(5000, reading(21.5, 48.0, 1));
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("readings-csv-test-" + std::to_string(::getpid()));
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                         ("readings-csv-test-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     const std::string target = (folder / "out.csv").string();
     std::string message;
