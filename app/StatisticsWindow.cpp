@@ -39,8 +39,13 @@ StatisticsWindow::StatisticsWindow(ViewerDocument& document, const chart::ChartW
     setWindowTitle(QStringLiteral("Statistics"));
     auto* layout = new QVBoxLayout(this);
     scopeLabel = selectableLabel(QStringLiteral("StatisticsScope"));
-    layout->addWidget(scopeLabel);
     remarksLabel = selectableLabel(QStringLiteral("StatisticsRemarks"));
+    noticeLabel = selectableLabel(QStringLiteral("StatisticsNotice"));
+    // Sentences wrap to the window's width; the table's fields keep to one line.
+    for (QLabel* sentences : {scopeLabel, remarksLabel, noticeLabel}) {
+        sentences->setWordWrap(true);
+    }
+    layout->addWidget(scopeLabel);
     layout->addWidget(remarksLabel);
     auto* weights = new QLabel(
         QStringLiteral("Each reading counts once (equal weights), whatever the time between "
@@ -55,7 +60,6 @@ StatisticsWindow::StatisticsWindow(ViewerDocument& document, const chart::ChartW
     grid_->addWidget(new QLabel(seriesHeading(data::Series::Humidity), this), 0, 2);
     addRows(statisticsTable(data::ShownFigures(), data::MeasurementStore(), {}));
     layout->addLayout(grid_);
-    noticeLabel = selectableLabel(QStringLiteral("StatisticsNotice"));
     layout->addWidget(noticeLabel);
     layout->addStretch();
     copyButton = new QPushButton(QStringLiteral("Copy"), this);
@@ -78,7 +82,6 @@ QLabel* StatisticsWindow::selectableLabel(const QString& objectName) {
     label->setObjectName(objectName);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
     return label;
 }
 
@@ -197,6 +200,7 @@ void StatisticsWindow::tell(const QString& notice, const QWidget& mainWindow) {
 
 void StatisticsWindow::showBeside(const QWidget& mainWindow) {
     if (!isVisible()) {
+        refresh();  // its texts, and so its size, before it is placed
         placeBeside(mainWindow);
     }
     show();

@@ -7,6 +7,8 @@
 //            temperature in 0.01 °C steps and humidity in 0.1 % steps;
 //   stepped  a heater switching every few hours: a square wave with the same noise.
 
+#include <unistd.h>
+
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
@@ -120,6 +122,10 @@ inline std::string loggerFile(std::int64_t records, Shape shape = Shape::Smooth,
             out.write(reinterpret_cast<const char*>(chunk.data()),
                       static_cast<std::streamsize>(count * data::DtsRecordSize));
         }
+        out.close();
+        // On the disk before anything is timed: the system writing back hundreds of
+        // megabytes meanwhile takes a processor from the cases timed next.
+        ::sync();
     }
     return path.toStdString();
 }

@@ -20,6 +20,7 @@
 #include "ViewerFixture.h"
 #include "app/ChartFiles.h"
 #include "app/ErrorDisplay.h"
+#include "app/PaintingThreads.h"
 #include "ui/chart/ChartPictures.h"
 
 using namespace testing_support;
@@ -319,6 +320,24 @@ private slots:
         pool->setMaxThreadCount(threads);
         QVERIFY2(!waited, "the save waited for the thread pool");
         QCOMPARE(QImage(png).size(), w.form.chart->size() * chart::PngScale);
+    }
+
+    // Qt's painting hands large fills to its global thread pool and waits for them;
+    // the pool's threads are started at once and kept, so that a thread limit
+    // reached later never leaves a paint waiting for a thread that cannot start
+    // (as the file dialog's did under one).
+    void paintingKeepsItsThreads() {
+        QThreadPool* pool = QThreadPool::globalInstance();
+        const int kept = app::keepPaintingThreads();
+        QVERIFY(kept >= 1);
+        QCOMPARE(pool->maxThreadCount(), kept);
+        QCOMPARE(pool->expiryTimeout(), -1);
+        // More work than threads waits for those, and all of it is done.
+        QSemaphore done;
+        for (int i = 0; i < 20; ++i) {
+            pool->start([&done] { done.release(); });
+        }
+        QVERIFY(done.tryAcquire(20, 60'000));
     }
 
     // With no file descriptor left, a PNG save fails with a message, not the end of

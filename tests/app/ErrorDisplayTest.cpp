@@ -101,8 +101,9 @@ private slots:
     void messagesArePlainTextAndKeepToTheScreen_data() {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("markup") << QStringLiteral("Cannot save \"/tmp/<b>bold.csv\": Permission denied")
-                                << QStringLiteral("Cannot save \"/tmp/<b>bold.csv\": Permission denied.");
+        QTest::newRow("markup")
+            << QStringLiteral("Cannot save \"/tmp/<b>bold.csv\": Permission denied")
+            << QStringLiteral("Cannot save \"/tmp/<b>bold.csv\": Permission denied.");
         const QString longName = QStringLiteral("/tmp/") + QString(4000, QLatin1Char('n'));
         QTest::newRow("a long path")
             << QStringLiteral("Cannot save \"%1\": File name too long").arg(longName)
@@ -116,8 +117,9 @@ private slots:
         app::runGuarded([&] { throw std::runtime_error(message.toStdString()); });
         QCOMPARE(box.shown().text, shown);
         QCOMPARE(box.shown().textFormat, Qt::PlainText);
-        QCOMPARE(box.shown().detailedText,
-                 shown == app::withClosingPeriod(message) ? QString() : app::withClosingPeriod(message));
+        QCOMPARE(box.shown().detailedText, shown == app::withClosingPeriod(message)
+                                               ? QString()
+                                               : app::withClosingPeriod(message));
         QVERIFY2(box.shown().width < 1000, qPrintable(QString::number(box.shown().width)));
     }
 

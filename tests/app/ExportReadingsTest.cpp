@@ -17,8 +17,8 @@
 #include "data/PointLabel.h"
 
 using namespace testing_support;
-using testing_support::slotsFrom;
 using fixtures::reading;
+using testing_support::slotsFrom;
 
 namespace {
 
@@ -41,15 +41,11 @@ std::vector<data::DtsRecord> awkwardReadings() {
                              123456.789,
                              -0.0,
                              3.0};
-    const std::uint8_t groups[] = {1, 2, 255};
-    std::vector<data::DtsRecord> records;
-    for (int i = 0; i < 42; ++i) {
-        const double temperature = values[i % std::size(values)];
-        const double humidity = values[(i * 5 + 3) % std::size(values)];
-        records.push_back(
-            reading(temperature, humidity, groups[i % 3], 46000 + i / 24, (i % 24) / 24.0));
-    }
-    return records;
+    const int groups[] = {1, 2, 255};
+    return fixtures::hourlyReadings(
+        42, [&](std::size_t i) { return values[i % std::size(values)]; },
+        [&](std::size_t i) { return values[(i * 5 + 3) % std::size(values)]; },
+        [&](std::size_t i) { return groups[i % 3]; });
 }
 
 // pandas reads the file as a user would and prints each row: record, timestamp,
@@ -262,8 +258,9 @@ private slots:
         w.form.openFile(path);
         QCOMPARE(w.measurements.LoadedFilePath, path);
         const ModalDriver<QMessageBox> told([](QMessageBox* box) {
-            QVERIFY2(box->text().startsWith(QStringLiteral("The dialog cannot start in the folder")),
-                     qPrintable(box->text()));
+            QVERIFY2(
+                box->text().startsWith(QStringLiteral("The dialog cannot start in the folder")),
+                qPrintable(box->text()));
             box->accept();
         });
         const auto dialog = whenModalShows<QFileDialog>([](QFileDialog* d) { d->reject(); });
