@@ -355,16 +355,26 @@ private slots:
         for (int descriptor = ::dup(0); descriptor >= 0; descriptor = ::dup(0)) {
             taken.push_back(descriptor);
         }
-        QString message;
+        // Only kept while no descriptor is left: looking into it may want one (the
+        // sanitizers' type checks do).
+        std::exception_ptr failure;
         try {
             w.form.saveChartTo(png, 0);
-        } catch (const std::exception& failure) {
-            message = QString::fromUtf8(failure.what());
+        } catch (...) {
+            failure = std::current_exception();
         }
         for (const int descriptor : taken) {
             ::close(descriptor);
         }
         ::setrlimit(RLIMIT_NOFILE, &saved);
+        QString message;
+        try {
+            if (failure) {
+                std::rethrow_exception(failure);
+            }
+        } catch (const std::exception& thrown) {
+            message = QString::fromUtf8(thrown.what());
+        }
         QCOMPARE(message, QStringLiteral("Cannot save \"%1\": Too many open files").arg(png));
         QVERIFY(!QFileInfo::exists(png));
     }

@@ -313,7 +313,7 @@ private slots:
     void itOpensBesideTheMainWindow() {
         StatisticsWindow w;
         const QRect screen = w.form.screen()->availableGeometry();
-        w.form.resize(300, 250);
+        w.form.resize(200, 250);
         w.form.move(screen.topLeft());
         w.form.showStatistics();
         const QRect main = w.form.frameGeometry();

@@ -19,7 +19,7 @@
 #include "app/MainWindow.h"
 #include "app/ShownReadings.h"
 #include "data/DtsFixtures.h"
-#include "data/SideBySide.h"
+#include "data/ThreadLimit.h"
 
 namespace testing_support {
 
@@ -47,26 +47,7 @@ inline void shownViewRows() {
     QTest::newRow("no match") << QStringLiteral("077") << 0 << 0 << QList<int>();
 }
 
-// A thread limit (a container's pids limit, ulimit -u) while it lives: the first
-// `allowed` threads start, every later one fails as std::thread fails under one.
-class ThreadLimit {
-public:
-    explicit ThreadLimit(int allowed) : allowed_(allowed) {
-        data::setThreadStarter([this](std::function<void()> work) {
-            if (allowed_-- <= 0) {
-                throw std::system_error(
-                    std::make_error_code(std::errc::resource_unavailable_try_again));
-            }
-            return std::thread(std::move(work));
-        });
-    }
-    ~ThreadLimit() { data::setThreadStarter(nullptr); }
-    ThreadLimit(const ThreadLimit&) = delete;
-    ThreadLimit& operator=(const ThreadLimit&) = delete;
-
-private:
-    std::atomic<int> allowed_;
-};
+using fixtures::ThreadLimit;
 
 // Settings a window keeps between runs (the limits) go to a test folder and start
 // empty for each window, whatever the user running the tests has set.

@@ -12,27 +12,11 @@
 #include "data/BackgroundIndexes.h"
 #include "data/DtsFixtures.h"
 #include "data/OrderedBlocks.h"
+#include "data/ThreadLimit.h"
 
 namespace {
 
-// A thread limit: the first `allowed` threads start, every later one fails as
-// std::thread fails under one (EAGAIN).
-class ThreadLimit {
-public:
-    explicit ThreadLimit(int allowed) : allowed_(allowed) {
-        data::setThreadStarter([this](std::function<void()> work) {
-            if (allowed_-- <= 0) {
-                throw std::system_error(
-                    std::make_error_code(std::errc::resource_unavailable_try_again));
-            }
-            return std::thread(std::move(work));
-        });
-    }
-    ~ThreadLimit() { data::setThreadStarter(nullptr); }
-
-private:
-    std::atomic<int> allowed_;
-};
+using fixtures::ThreadLimit;
 
 // Every piece runs once, on as many threads as can be had, also none.
 TEST(SideBySideTest, EveryPieceRunsOnceWhateverThreadsCanBeHad) {

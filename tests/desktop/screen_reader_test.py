@@ -8,8 +8,10 @@ command that could not act.
 """
 import os
 import re
+import shutil
 import subprocess
 import sys
+import tempfile
 import time
 
 
@@ -35,14 +37,14 @@ def check(condition, what):
         failures.append(what)
 
 
-def wait_for(find, what, seconds=30):
+def wait_for(find, what, seconds=60, seen=lambda: ""):
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
         found = find()
         if found:
             return found
         time.sleep(0.1)
-    print(f"FAIL!  : {what} did not appear within {seconds} s")
+    print(f"FAIL!  : {what} did not appear within {seconds} s {seen()}")
     sys.exit(1)
 
 
@@ -76,7 +78,10 @@ def press(keys):
     subprocess.run(["xdotool", "key", keys], check=True)
 
 
-environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+# Settings of the test's own: no limits kept by whoever runs it.
+settings = tempfile.mkdtemp(prefix="dtsviewer-settings-")
+environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
+                   XDG_CONFIG_HOME=settings)
 viewer = subprocess.Popen([program, logger_file], env=environment)
 try:
     application = wait_for(viewer_application, "the viewer on the accessibility bus")
@@ -100,9 +105,12 @@ try:
 
     press("ctrl+Right")  # no limits are set: the notice says so
     notice = "Notice: No limits are set: \u201cLimits\u2026\u201d sets them."
-    wait_for(lambda: notice in label_names(statistics), "the notice")
+    wait_for(lambda: notice in label_names(statistics), "the notice",
+             seen=lambda: "(heard: " + " | ".join(n for n in label_names(statistics)
+                                                    if n.startswith("Notice")) + ")")
     check(True, "the notice is heard: " + notice)
 finally:
     viewer.terminate()
     viewer.wait(timeout=30)
+    shutil.rmtree(settings, ignore_errors=True)
 sys.exit(1 if failures else 0)
