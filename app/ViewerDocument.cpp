@@ -1,5 +1,7 @@
 #include "app/ViewerDocument.h"
 
+#include <new>
+
 #include "data/FileName.h"
 #include "data/GroupFilter.h"
 #include "data/SideBySide.h"
@@ -39,7 +41,11 @@ void ViewerDocument::replaceSequence(data::ReadingSequence sequence) {
     }
     indexes_.reset();  // called off, and what it keeps alive let go, first
     sequence_ = std::move(sequence);
-    indexes_ = std::make_unique<data::BackgroundIndexes>(sequence_);
+    try {
+        indexes_ = std::make_unique<data::BackgroundIndexes>(sequence_);
+    } catch (const std::bad_alloc&) {
+        // Made when first asked for instead: the change itself cannot fail.
+    }
     emit sequenceChanged();
 }
 

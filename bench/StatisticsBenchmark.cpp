@@ -6,6 +6,7 @@
 // its own. New limits (applied for the run: keeping them writes the settings file
 // besides), and a jump to the next excursion, in the same window.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <QLabel>
 #include <algorithm>
@@ -20,6 +21,9 @@ namespace bench {
 namespace {
 
 void BM_StatisticsOfShownRange(benchmark::State& state, Shape shape) {
+    // Nothing left for the disk to write from the cases before (the exports' files),
+    // which would take a processor from this one.
+    ::sync();
     EmptyWindow loaded;
     loaded.form.loadFile(QString::fromStdString(loggerFile(state.range(0), shape)));
     loaded.form.repaint();

@@ -7,7 +7,6 @@ namespace data {
 namespace {
 
 constexpr std::int64_t MillisecondsPerDay = 86'400'000;
-constexpr double ConvertibleLimitDays = 4294967296.0;  // 2^32
 // Days from 1 January of year 1 to 30 December 1899, counting the first as day 1.
 constexpr std::int64_t DaysFromYearOneToDayZero = 693'594;
 // Days from 30 December 1899 to 1 January 1970.
@@ -48,10 +47,6 @@ CalendarDate civilFromUnixDays(std::int64_t days) {
 }
 
 }  // namespace
-
-bool isConvertibleDateNumber(double number) {
-    return std::isfinite(number) && std::fabs(number) < ConvertibleLimitDays;
-}
 
 void requireConvertibleDateNumber(double number) {
     if (!isConvertibleDateNumber(number)) {

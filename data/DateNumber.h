@@ -13,8 +13,10 @@ public:
 
 // Date numbers count days since 30 December 1899; the fraction is the time of day.
 // Numbers that are not finite, or of 2^32 days or more either way, cannot be
-// converted.
-bool isConvertibleDateNumber(double number);
+// converted. (Comparisons with a number that is not one are false.)
+inline bool isConvertibleDateNumber(double number) {
+    return number > -4294967296.0 && number < 4294967296.0;
+}
 
 // Throws ConversionError unless the number can be converted.
 void requireConvertibleDateNumber(double number);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
+#include <memory>
 
 #include "data/SideBySide.h"
 #include "data/VectorState.h"
@@ -193,16 +195,71 @@ double kineticTerm(double temperature) {
     return std::exp(-MktActivationEnergy / (GasConstant * kelvin));
 }
 
+// The logarithm of a relative humidity's share, the dew point's costly part.
+double logOfShare(double relativeHumidity) {
+    return std::log(relativeHumidity / 100.0);
+}
+
+bool hasDewPoint(double temperature, double relativeHumidity) {
+    return std::isfinite(temperature) && std::isfinite(relativeHumidity) &&
+           relativeHumidity > 0.0;
+}
+
+double dewPointFrom(double temperature, double logShare) {
+    const double gamma = logShare + MagnusA * temperature / (MagnusB + temperature);
+    return MagnusB * gamma / (MagnusA - gamma);
+}
+
+// A function's results for the values met lately, each the function's own, bit for
+// bit. Loggers write readings of a few decimals, so the same temperature and the
+// same humidity come back again and again: their exp() and log() are looked up
+// instead of worked out. Every place starts as zero's, so that any value found there
+// has its true result.
+template <double (*Function)(double)>
+class Remembered {
+public:
+    Remembered() {
+        keys_.fill(0);
+        results_.fill(Function(0.0));
+    }
+
+    double operator()(double value) {
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, &value, sizeof bits);
+        const std::size_t place = (bits * 0x9E3779B97F4A7C15ULL) >> (64 - PlaceBits);
+        if (keys_[place] != bits) {
+            keys_[place] = bits;
+            results_[place] = Function(value);
+        }
+        return results_[place];
+    }
+
+private:
+    static constexpr int PlaceBits = 12;
+    std::array<std::uint64_t, std::size_t{1} << PlaceBits> keys_;
+    std::array<double, std::size_t{1} << PlaceBits> results_;
+};
+
+// The costly terms as they are, for a few readings at the ends of a run: the plain
+// way, which the remembered one gives bit for bit.
+struct PlainTerms {
+    double kinetic(double temperature) { return kineticTerm(temperature); }
+    double logShare(double humidity) { return logOfShare(humidity); }
+};
+
 }  // namespace
 
+// What one thread remembers while it summarises blocks one after another.
+struct StatisticsIndex::Remembrance {
+    Remembered<kineticTerm> kinetic;
+    Remembered<logOfShare> logShare;
+};
+
 double dewPoint(double temperature, double relativeHumidity) {
-    if (!std::isfinite(temperature) || !std::isfinite(relativeHumidity) ||
-        !(relativeHumidity > 0.0)) {
+    if (!hasDewPoint(temperature, relativeHumidity)) {
         return std::numeric_limits<double>::quiet_NaN();
     }
-    const double gamma =
-        std::log(relativeHumidity / 100.0) + MagnusA * temperature / (MagnusB + temperature);
-    return MagnusB * gamma / (MagnusA - gamma);
+    return dewPointFrom(temperature, logOfShare(relativeHumidity));
 }
 
 struct StatisticsIndex::Block {
@@ -232,8 +289,9 @@ StatisticsIndex::StatisticsIndex(ReadingSequence sequence, const PieceRunner& ru
     const std::size_t shares = (blocks_.size() + ShareBlocks - 1) / ShareBlocks;
     run(shares, [this](std::size_t share) {
         const std::size_t end = std::min(blocks_.size(), (share + 1) * ShareBlocks);
+        const auto remembrance = std::make_unique<Remembrance>();
         for (std::size_t block = share * ShareBlocks; block < end; ++block) {
-            blocks_[block] = summarise(block * BlockSize, (block + 1) * BlockSize);
+            blocks_[block] = summarise(block * BlockSize, (block + 1) * BlockSize, *remembrance);
         }
     });
 }
@@ -241,6 +299,18 @@ StatisticsIndex::StatisticsIndex(ReadingSequence sequence, const PieceRunner& ru
 StatisticsIndex::~StatisticsIndex() = default;
 
 StatisticsIndex::Block StatisticsIndex::summarise(std::size_t from, std::size_t to) const {
+    PlainTerms plain;
+    return summariseWith(from, to, plain);
+}
+
+StatisticsIndex::Block StatisticsIndex::summarise(std::size_t from, std::size_t to,
+                                                  Remembrance& remembrance) const {
+    return summariseWith(from, to, remembrance);
+}
+
+template <typename Terms>
+StatisticsIndex::Block StatisticsIndex::summariseWith(std::size_t from, std::size_t to,
+                                                      Terms& terms) const {
     // The run's values read once, each dew point worked out once; never more than a
     // block of them.
     std::array<double, BlockSize> temperatures{};
@@ -257,14 +327,17 @@ StatisticsIndex::Block StatisticsIndex::summarise(std::size_t from, std::size_t 
         slots[i] = slot;
         temperatures[i] = temperature;
         humidities[i] = store.Humidity(slot);
-        dewPoints[i] = dewPoint(temperature, humidities[i]);
+        dewPoints[i] =
+            hasDewPoint(temperature, humidities[i])
+                ? dewPointFrom(temperature, terms.logShare(humidities[i]))
+                : std::numeric_limits<double>::quiet_NaN();
         if (!std::isfinite(temperature)) {
             continue;
         }
         if (temperature + ZeroCelsiusInKelvin <= 0.0) {
             ++block.atOrBelowAbsoluteZero;
         } else {
-            block.kineticSum += kineticTerm(temperature);
+            block.kineticSum += terms.kinetic(temperature);
         }
     }
     auto of = [&slots](const std::array<double, BlockSize>& values) {

@@ -76,7 +76,13 @@ public:
     struct Block;
 
 private:
+    struct Remembrance;
+    // The summary of positions from to to; the remembrance carries costly results
+    // from one block to the next.
     Block summarise(std::size_t from, std::size_t to) const;
+    Block summarise(std::size_t from, std::size_t to, Remembrance& remembrance) const;
+    template <typename Terms>
+    Block summariseWith(std::size_t from, std::size_t to, Terms& terms) const;
 
     ReadingSequence sequence_;
     std::size_t size_;
