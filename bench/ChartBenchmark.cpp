@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "BenchmarkSizes.h"
+#include "ui/chart/ChartReader.h"
 #include "ui/chart/ChartWidget.h"
 #include "ui/chart/LineSeries.h"
 
@@ -28,6 +29,8 @@ struct FilledChart {
     chart::ChartWidget widget;
     chart::LineSeries* temperature = widget.addSeries("Series1", "Temperatura (\u00b0C)", Red);
     chart::LineSeries* humidity = widget.addSeries("Series2", "Vlaznost (%RH)", Green);
+    // The pointer's reading, attached beside the chart as the window attaches it.
+    chart::ChartReader* reader = new chart::ChartReader(&widget);
     QImage image{1280, 800, QImage::Format_RGB32};
 
     explicit FilledChart(std::int64_t points) {
