@@ -201,8 +201,7 @@ double logOfShare(double relativeHumidity) {
 }
 
 bool hasDewPoint(double temperature, double relativeHumidity) {
-    return std::isfinite(temperature) && std::isfinite(relativeHumidity) &&
-           relativeHumidity > 0.0;
+    return std::isfinite(temperature) && std::isfinite(relativeHumidity) && relativeHumidity > 0.0;
 }
 
 double dewPointFrom(double temperature, double logShare) {
@@ -327,10 +326,9 @@ StatisticsIndex::Block StatisticsIndex::summariseWith(std::size_t from, std::siz
         slots[i] = slot;
         temperatures[i] = temperature;
         humidities[i] = store.Humidity(slot);
-        dewPoints[i] =
-            hasDewPoint(temperature, humidities[i])
-                ? dewPointFrom(temperature, terms.logShare(humidities[i]))
-                : std::numeric_limits<double>::quiet_NaN();
+        dewPoints[i] = hasDewPoint(temperature, humidities[i])
+                           ? dewPointFrom(temperature, terms.logShare(humidities[i]))
+                           : std::numeric_limits<double>::quiet_NaN();
         if (!std::isfinite(temperature)) {
             continue;
         }
