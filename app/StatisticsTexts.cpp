@@ -32,11 +32,38 @@ QString scopeText(const data::ShownFigures& figures, const data::MeasurementStor
     if (statistics.readings == 0) {
         return QStringLiteral("No readings shown");
     }
+    // Gaps in the recording make the time covered shorter than the time spanned.
+    const QString time = figures.gaps.count == 0 ? durationText(figures.elapsedSeconds)
+                                                 : QStringLiteral("%1 spanned, %2 covered")
+                                                       .arg(durationText(figures.elapsedSeconds),
+                                                            durationText(figures.coveredSeconds));
     return QStringLiteral("%1 %2 shown, %3 to %4, %5")
         .arg(count(statistics.readings, style.separators),
              statistics.readings == 1 ? QStringLiteral("reading") : QStringLiteral("readings"),
              dateText(store, statistics.firstSlot, style),
-             dateText(store, statistics.lastSlot, style), durationText(figures.elapsedSeconds));
+             dateText(store, statistics.lastSlot, style), time);
+}
+
+// The gaps in the recording, where nothing was measured.
+QString gapsRemark(const data::ShownFigures& figures, const data::MeasurementStore& store,
+                   const StatisticsStyle& style) {
+    const data::Cadence& cadence = figures.cadence;
+    const std::size_t gaps = figures.gaps.count;
+    const QString longest = durationText(figures.gaps.longestSeconds);
+    const QString after = dateText(store, figures.longestGapSlot, style);
+    const QString rule =
+        QStringLiteral("steps longer than %1, where readings are usually %2 apart")
+            .arg(durationText(cadence.gapThreshold), durationText(cadence.medianStep));
+    if (gaps == 1) {
+        return QStringLiteral(
+                   "One gap in the recording (%1): %2 after %3; time covered leaves "
+                   "it out.")
+            .arg(rule, longest, after);
+    }
+    return QStringLiteral(
+               "%1 gaps in the recording (%2), the longest %3 after %4; time covered leaves "
+               "them out.")
+        .arg(count(gaps, style.separators), rule, longest, after);
 }
 
 // What the figures cover, where a reader might take them for more: time that ran
@@ -44,6 +71,9 @@ QString scopeText(const data::ShownFigures& figures, const data::MeasurementStor
 QStringList remarksOf(const data::ShownFigures& figures, const data::MeasurementStore& store,
                       const StatisticsStyle& style) {
     QStringList remarks;
+    if (figures.gaps.count > 0) {
+        remarks << gapsRemark(figures, store, style);
+    }
     const std::size_t steps = figures.backwardSteps.count;
     if (steps == 1) {
         remarks << QStringLiteral("Time runs backwards once, at %1; a step back adds no time.")
@@ -131,7 +161,7 @@ std::vector<Row> excursionRows(const data::ShownFigures& figures,
          [&](const Excursions& e) { return slotText(e.longestStartSlot, store, style); }},
         {"First excursion starts", "FirstExcursionStart",
          [&](const Excursions& e) { return slotText(e.firstStartSlot, store, style); }},
-        {"Time within the limits", "TimeWithin",
+        {"Time within the limits, of the time covered", "TimeWithin",
          [&](const Excursions& e) {
              return std::isfinite(e.shareWithin)
                         ? number(e.shareWithin * 100.0, style.separators) + QStringLiteral(" %")

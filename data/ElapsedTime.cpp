@@ -50,25 +50,39 @@ private:
     std::int64_t toDay_ = 0;
 };
 
+// Calls step(position, seconds) for each step from the reading before `position`
+// to it, for the positions of one piece of the sequence.
+template <typename Step>
+void walkSteps(const ReadingSequence& sequence, std::size_t piece, Step step) {
+    const std::size_t from = std::max<std::size_t>(1, piece * PieceSize);
+    const std::size_t to = std::min(sequence.size(), (piece + 1) * PieceSize);
+    MomentsInTurn moments(sequence);
+    std::int64_t before = from < to ? moments.at(from - 1) : 0;
+    for (std::size_t position = from; position < to; ++position) {
+        const std::int64_t now = moments.at(position);
+        step(position, now - before);
+        before = now;
+    }
+}
+
+std::size_t piecesOf(const ReadingSequence& sequence) {
+    return (sequence.size() + PieceSize - 1) / PieceSize;
+}
+
 }  // namespace
 
 ElapsedTime::ElapsedTime(ReadingSequence sequence, const PieceRunner& run)
     : sequence_(std::move(sequence)) {
-    const std::size_t size = sequence_.size();
-    const std::size_t pieces = (size + PieceSize - 1) / PieceSize;
+    const std::size_t pieces = piecesOf(sequence_);
     std::vector<std::vector<Drop>> drops(pieces);
+    std::vector<StepCounts> steps(pieces);
     run(pieces, [&](std::size_t piece) {
-        const std::size_t from = std::max<std::size_t>(1, piece * PieceSize);
-        const std::size_t to = std::min(size, (piece + 1) * PieceSize);
-        MomentsInTurn moments(sequence_);
-        std::int64_t before = from < to ? moments.at(from - 1) : 0;
-        for (std::size_t position = from; position < to; ++position) {
-            const std::int64_t now = moments.at(position);
-            if (now < before) {
-                drops[piece].push_back({position, before - now});
+        walkSteps(sequence_, piece, [&](std::size_t position, std::int64_t step) {
+            if (step < 0) {
+                drops[piece].push_back({position, -step});
             }
-            before = now;
-        }
+            steps[piece].add(step);
+        });
     });
     std::int64_t sum = 0;
     dropsBefore_.push_back(0);
@@ -77,6 +91,46 @@ ElapsedTime::ElapsedTime(ReadingSequence sequence, const PieceRunner& run)
             backward_.push_back(drop.position);
             sum = saturatingSum(sum, drop.seconds);
             dropsBefore_.push_back(sum);
+        }
+    }
+    for (std::size_t piece = 1; piece < pieces; ++piece) {
+        steps[0].merge(steps[piece]);
+    }
+    cadence_ = pieces > 0 ? steps[0].cadence() : Cadence{};
+    findGaps(run);
+}
+
+void ElapsedTime::findGaps(const PieceRunner& run) {
+    struct Gap {
+        std::size_t after;
+        std::int64_t seconds;
+    };
+    const std::size_t pieces = piecesOf(sequence_);
+    std::vector<std::vector<Gap>> found(pieces);
+    if (cadence_.medianStep > 0) {
+        run(pieces, [&](std::size_t piece) {
+            walkSteps(sequence_, piece, [&](std::size_t position, std::int64_t step) {
+                if (cadence_.isGap(step)) {
+                    found[piece].push_back({position, step});
+                }
+            });
+        });
+    }
+    std::int64_t sum = 0;
+    gapsBefore_.push_back(0);
+    for (const std::vector<Gap>& piece : found) {
+        for (const Gap& gap : piece) {
+            gapEnds_.push_back(gap.after);
+            gapSeconds_.push_back(gap.seconds);
+            sum = saturatingSum(sum, gap.seconds);
+            gapsBefore_.push_back(sum);
+        }
+    }
+    for (std::size_t gap = 0; gap < gapSeconds_.size(); ++gap) {
+        if (gap % GapBlock == 0) {
+            longestOfBlock_.push_back(gap);
+        } else if (gapSeconds_[gap] > gapSeconds_[longestOfBlock_.back()]) {
+            longestOfBlock_.back() = gap;
         }
     }
 }
@@ -110,6 +164,46 @@ std::int64_t ElapsedTime::seconds(std::size_t first, std::size_t last) const {
     const std::int64_t drops = dropsBefore_[to] - dropsBefore_[from];
     const std::int64_t ends = secondsAt(last) - secondsAt(first);
     return std::max<std::int64_t>(0, saturatingSum(ends, drops));
+}
+
+std::pair<std::size_t, std::size_t> ElapsedTime::gapsWithin(std::size_t first,
+                                                            std::size_t last) const {
+    const auto from = std::upper_bound(gapEnds_.begin(), gapEnds_.end(), first);
+    const auto to = std::upper_bound(from, gapEnds_.end(), last);
+    return {static_cast<std::size_t>(from - gapEnds_.begin()),
+            static_cast<std::size_t>(to - gapEnds_.begin())};
+}
+
+std::int64_t ElapsedTime::coveredSeconds(std::size_t first, std::size_t last) const {
+    const auto [from, to] = gapsWithin(first, last);
+    const std::int64_t spanned = seconds(first, last);
+    return std::max<std::int64_t>(0, spanned - (gapsBefore_[to] - gapsBefore_[from]));
+}
+
+GapFigures ElapsedTime::gaps(std::size_t first, std::size_t last) const {
+    GapFigures figures;
+    if (first >= last || last >= sequence_.size()) {
+        return figures;
+    }
+    const auto [from, to] = gapsWithin(first, last);
+    figures.count = to - from;
+    auto consider = [&](std::size_t gap) {
+        if (gapSeconds_[gap] > figures.longestSeconds) {
+            figures.longestSeconds = gapSeconds_[gap];
+            figures.longestAfter = gapEnds_[gap] - 1;
+        }
+    };
+    std::size_t gap = from;
+    for (; gap < to && gap % GapBlock != 0; ++gap) {
+        consider(gap);
+    }
+    for (; gap + GapBlock <= to; gap += GapBlock) {
+        consider(longestOfBlock_[gap / GapBlock]);
+    }
+    for (; gap < to; ++gap) {
+        consider(gap);
+    }
+    return figures;
 }
 
 BackwardSteps ElapsedTime::backwardSteps(std::size_t first, std::size_t last) const {

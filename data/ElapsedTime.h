@@ -5,7 +5,8 @@
 // adds its length, a step back in time (a reading earlier than the one before it)
 // and a step between equal timestamps add nothing. So no duration worked out from
 // it is ever negative, and the time of any part of a run is never more than the
-// time of the whole run.
+// time of the whole run. A step forward longer than the readings' cadence allows
+// is a gap (StepCadence): time spanned counts it, time covered does not.
 
 #include <cstddef>
 #include <cstdint>
@@ -13,6 +14,7 @@
 
 #include "data/ReadingSequence.h"
 #include "data/SideBySide.h"
+#include "data/StepCadence.h"
 
 namespace data {
 
@@ -21,6 +23,14 @@ namespace data {
 struct BackwardSteps {
     std::size_t count = 0;
     std::size_t firstPosition = 0;  // only when count > 0
+};
+
+// The gaps within a run of readings: how many, and the longest (the first of
+// equals) with the position of the reading before it.
+struct GapFigures {
+    std::size_t count = 0;
+    std::int64_t longestSeconds = 0;
+    std::size_t longestAfter = 0;  // the reading the longest follows; only when count > 0
 };
 
 class ElapsedTime {
@@ -38,16 +48,37 @@ public:
     // The steps back in time between consecutive readings of first to last.
     BackwardSteps backwardSteps(std::size_t first, std::size_t last) const;
 
+    // The cadence of the whole sequence, and the gaps it gives.
+    const Cadence& cadence() const { return cadence_; }
+    // The time from first to last less the gaps within it.
+    std::int64_t coveredSeconds(std::size_t first, std::size_t last) const;
+    GapFigures gaps(std::size_t first, std::size_t last) const;
+    // The position of the reading after each gap, in order.
+    const std::vector<std::size_t>& gapEnds() const { return gapEnds_; }
+
 private:
     // The steps back whose reading lies after `first` and at most at `last`, as
     // indexes into backward_.
     std::pair<std::size_t, std::size_t> stepsWithin(std::size_t first, std::size_t last) const;
+    // The gaps whose reading after lies after `first` and at most at `last`.
+    std::pair<std::size_t, std::size_t> gapsWithin(std::size_t first, std::size_t last) const;
+    void findGaps(const PieceRunner& run);
 
     ReadingSequence sequence_;
     // The position of each reading earlier than the one before it, in order, and
     // the sum of the drops of those before each (saturating).
     std::vector<std::size_t> backward_;
     std::vector<std::int64_t> dropsBefore_;
+    Cadence cadence_;
+    // The position of the reading after each gap, the gap's length, and the sum of
+    // the lengths of those before each (saturating).
+    std::vector<std::size_t> gapEnds_;
+    std::vector<std::int64_t> gapSeconds_;
+    std::vector<std::int64_t> gapsBefore_;
+    // The longest gap of each block of GapBlock gaps (the first of equals), so that a
+    // range's longest needs no walk over many gaps.
+    static constexpr std::size_t GapBlock = 256;
+    std::vector<std::size_t> longestOfBlock_;
 };
 
 }  // namespace data

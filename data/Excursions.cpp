@@ -63,7 +63,7 @@ void ExcursionIndex::sumRuns() {
     seconds_.resize(runs_.size());
     for (std::size_t i = 0; i < runs_.size(); ++i) {
         const Run& run = runs_[i];
-        seconds_[i] = time_.seconds(run.first, std::min(run.end, size_ - 1));
+        seconds_[i] = time_.coveredSeconds(run.first, std::min(run.end, size_ - 1));
         aboveBefore_[i + 1] = aboveBefore_[i] + (run.side == Beyond::Above ? seconds_[i] : 0);
         belowBefore_[i + 1] = belowBefore_[i] + (run.side == Beyond::Below ? seconds_[i] : 0);
     }
@@ -86,7 +86,7 @@ std::int64_t ExcursionIndex::secondsWithin(const Run& run, std::size_t first, st
     while (start < run.lastBeyond && !std::isfinite(valueAt(start))) {
         ++start;
     }
-    return time_.seconds(start, std::min(run.end, last));
+    return time_.coveredSeconds(start, std::min(run.end, last));
 }
 
 ExcursionStatistics ExcursionIndex::of(std::size_t first, std::size_t last) const {
@@ -94,7 +94,7 @@ ExcursionStatistics ExcursionIndex::of(std::size_t first, std::size_t last) cons
     if (first > last || last >= size_) {
         return out;
     }
-    const std::int64_t shown = time_.seconds(first, last);
+    const std::int64_t shown = time_.coveredSeconds(first, last);
     out.shareWithin = shown > 0 ? 1.0 : std::numeric_limits<double>::quiet_NaN();
     // The runs with a finite reading beyond the limit within first to last.
     const auto lo = static_cast<std::size_t>(

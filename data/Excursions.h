@@ -4,7 +4,8 @@
 // on a limit is within). Readings that are not finite neither start nor end a run.
 // It lasts from its first reading to the first reading back within the limits, or,
 // when none follows in the run looked at, to the last reading; its time is the
-// elapsed time between the two (ElapsedTime: a clock set back adds nothing).
+// time covered between the two (ElapsedTime: a clock set back adds nothing, and a
+// gap in the recording, where nothing was measured, is not counted).
 
 #include <cstddef>
 #include <cstdint>
@@ -39,8 +40,8 @@ struct ExcursionStatistics {
     std::int64_t longestSeconds = 0;
     std::int32_t longestStartSlot = 0;
     std::int32_t firstStartSlot = 0;
-    // The share of the time from the first reading to the last spent within the
-    // limits, 0 to 1; not a number when that time is zero.
+    // The share of the time covered from the first reading to the last spent within
+    // the limits, 0 to 1; not a number when that time is zero.
     double shareWithin = 0.0;
 };
 

@@ -173,7 +173,8 @@ private slots:
 
     // A clock set back during the recording adds no time: no duration is negative,
     // no share above 100 %, and the window says how often and where time ran
-    // backwards. Equal timestamps add nothing either.
+    // backwards. Equal timestamps add nothing either. A gap in the recording is
+    // spanned but not covered, and said with its length.
     void timeThatRunsBackwardsAddsNothing_data() {
         QTest::addColumn<QList<double>>("hours");
         QTest::addColumn<QList<double>>("temperatures");
@@ -195,9 +196,9 @@ private slots:
             << "2 h 0 min"
             << "33.333 %";
         QTest::newRow("set back twice")
-            << QList<double>{0, 10, 5, 6, 1, 2} << QList<double>{15, 15, 15, 25, 15, 15}
-            << ", 12 h 0 min"
-            << "Time runs backwards 2 times, first at 09.12.2025 [05:00:00]; a step back adds "
+            << QList<double>{0, 2, 1, 3, 1, 2} << QList<double>{15, 15, 15, 25, 15, 15}
+            << ", 5 h 0 min"
+            << "Time runs backwards 2 times, first at 09.12.2025 [01:00:00]; a step back adds "
                "no time."
             << "0 s"
             << "100 %";
@@ -205,6 +206,14 @@ private slots:
             << QList<double>{0, 1, 1, 1, 2} << QList<double>{15, 25, 25, 15, 15} << ", 2 h 0 min"
             << QString() << "0 s"
             << "100 %";
+        QTest::newRow("three days stopped during an excursion")
+            << QList<double>{0, 1, 2, 74, 75, 76} << QList<double>{15, 25, 25, 25, 15, 15}
+            << ", 3 days 4 h 0 min spanned, 4 h 0 min covered"
+            << "One gap in the recording (steps longer than 3 h 0 min, where readings are "
+               "usually 1 h 0 min apart): 3 days 0 h 0 min after 09.12.2025 [02:00:00]; time "
+               "covered leaves it out."
+            << "2 h 0 min"
+            << "50 %";
     }
     void timeThatRunsBackwardsAddsNothing() {
         QFETCH(QList<double>, hours);

@@ -59,6 +59,55 @@ TEST(ElapsedTimeTest, OnlyStepsForwardAddTime) {
     }
 }
 
+// A gap is a step forward longer than the cadence allows: time spanned counts it,
+// time covered does not; the longest is given with the reading before it.
+TEST(ElapsedTimeTest, GapsAreSpannedButNotCovered) {
+    struct Case {
+        const char* name;
+        std::vector<double> hours;
+        std::size_t first, last;
+        std::int64_t spanned, covered;
+        std::size_t gaps, longestAfter;
+        std::int64_t longest;
+    };
+    const Case cases[] = {
+        {"even", {0, 1, 2, 3}, 0, 3, 3 * Hour, 3 * Hour, 0, 0, 0},
+        {"three days stopped", {0, 1, 2, 74, 75, 76}, 0, 5, 76 * Hour, 4 * Hour, 1, 2, 72 * Hour},
+        {"a gap at the range's first reading is not in it",
+         {0, 1, 2, 74, 75, 76},
+         3,
+         5,
+         2 * Hour,
+         2 * Hour,
+         0,
+         0,
+         0},
+        {"the longer of two",
+         {0, 1, 2, 12, 13, 14, 44, 45},
+         0,
+         7,
+         45 * Hour,
+         5 * Hour,
+         2,
+         5,
+         30 * Hour},
+        // Three times the median is no gap; a step back is neither time nor a gap.
+        {"three steps", {0, 1, 2, 5, 6, 7}, 0, 5, 7 * Hour, 7 * Hour, 0, 0, 0},
+        {"set back", {0, 1, 2, 1, 2, 3}, 0, 5, 4 * Hour, 4 * Hour, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const data::ElapsedTime time(atHours(c.hours));
+        EXPECT_EQ(time.seconds(c.first, c.last), c.spanned) << c.name;
+        EXPECT_EQ(time.coveredSeconds(c.first, c.last), c.covered) << c.name;
+        const data::GapFigures gaps = time.gaps(c.first, c.last);
+        EXPECT_EQ(gaps.count, c.gaps) << c.name;
+        if (c.gaps > 0) {
+            EXPECT_EQ(gaps.longestAfter, c.longestAfter) << c.name;
+            EXPECT_EQ(gaps.longestSeconds, c.longest) << c.name;
+        }
+    }
+}
+
 // Far more readings than one piece of the first pass, of every record and of a
 // group's, against a plain sum of the steps forward.
 TEST(ElapsedTimeTest, LongSequencesAgreeWithAPlainSum) {
@@ -68,7 +117,7 @@ TEST(ElapsedTimeTest, LongSequencesAgreeWithAPlainSum) {
     for (int i = 0; i < 600'000; ++i) {
         state = state * 6364136223846793005u + 1442695040888963407u;
         const int draw = int(state >> 40) % 100'000;
-        hour += draw < 3 ? -24.0 * draw : 1.0 / 6.0;
+        hour += draw < 3 ? -24.0 * draw : draw < 3000 ? 24.0 * (draw % 7) : 1.0 / 6.0;
         hours.push_back(hour);
     }
     const data::ReadingSequence all = atHours(hours);
@@ -83,14 +132,25 @@ TEST(ElapsedTimeTest, LongSequencesAgreeWithAPlainSum) {
               {1000, 300'000},
               {262'143, 262'145}}) {
             std::int64_t sum = 0;
+            std::int64_t covered = 0;
+            std::int64_t longest = 0;
             std::size_t back = 0;
+            std::size_t gaps = 0;
             for (std::size_t p = first + 1; p <= last && last < sequence.size(); ++p) {
                 const std::int64_t step = time.secondsAt(p) - time.secondsAt(p - 1);
                 sum += std::max<std::int64_t>(0, step);
                 back += step < 0 ? 1 : 0;
+                // Every third reading of ten-minute steps is half an hour apart.
+                const bool gap = step > (sequence == all ? 1800 : 5400);
+                gaps += gap ? 1 : 0;
+                covered += gap ? 0 : std::max<std::int64_t>(0, step);
+                longest = gap ? std::max(longest, step) : longest;
             }
             EXPECT_EQ(time.seconds(first, last), sum) << first << " to " << last;
             EXPECT_EQ(time.backwardSteps(first, last).count, back) << first << " to " << last;
+            EXPECT_EQ(time.coveredSeconds(first, last), covered) << first << " to " << last;
+            EXPECT_EQ(time.gaps(first, last).count, gaps) << first << " to " << last;
+            EXPECT_EQ(time.gaps(first, last).longestSeconds, longest) << first << " to " << last;
         }
     }
 }

@@ -142,8 +142,8 @@ TEST(ExcursionsTest, HumidityExcursionsAreThoseOfTheHumidities) {
 
 // A clock set back during an excursion (the autumn clock change, a correction):
 // the step back adds nothing, so no time is negative and no share above 1. Equal
-// timestamps add nothing either.
-TEST(ExcursionsTest, AClockSetBackAddsNoTime) {
+// timestamps add nothing either, and neither does a gap in the recording.
+TEST(ExcursionsTest, AClockSetBackOrAGapAddsNoTime) {
     struct Case {
         const char* name;
         std::vector<double> hours;  // each reading's time, in hours from the first day
@@ -166,6 +166,12 @@ TEST(ExcursionsTest, AClockSetBackAddsNoTime) {
          2 * Hour,
          0.0},
         {"equal timestamps", {0, 1, 1, 1, 2}, {15, 25, 25, 15, 15}, 0, 0, 1.0},
+        {"three days stopped inside a run",
+         {0, 1, 2, 3, 75, 76, 77},
+         {15, 25, 25, 25, 25, 15, 15},
+         3 * Hour,
+         3 * Hour,
+         0.4},
     };
     for (const Case& c : cases) {
         std::vector<data::DtsRecord> records;
