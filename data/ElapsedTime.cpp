@@ -51,17 +51,13 @@ private:
 };
 
 // Calls step(position, seconds) for each step from the reading before `position`
-// to it, for the positions of one piece of the sequence.
+// to it, for the positions of one piece of the sequence, from their moments.
 template <typename Step>
-void walkSteps(const ReadingSequence& sequence, std::size_t piece, Step step) {
+void walkSteps(const std::vector<std::int64_t>& moments, std::size_t piece, Step step) {
     const std::size_t from = std::max<std::size_t>(1, piece * PieceSize);
-    const std::size_t to = std::min(sequence.size(), (piece + 1) * PieceSize);
-    MomentsInTurn moments(sequence);
-    std::int64_t before = from < to ? moments.at(from - 1) : 0;
+    const std::size_t to = std::min(moments.size(), (piece + 1) * PieceSize);
     for (std::size_t position = from; position < to; ++position) {
-        const std::int64_t now = moments.at(position);
-        step(position, now - before);
-        before = now;
+        step(position, moments[position] - moments[position - 1]);
     }
 }
 
@@ -74,15 +70,27 @@ std::size_t piecesOf(const ReadingSequence& sequence) {
 ElapsedTime::ElapsedTime(ReadingSequence sequence, const PieceRunner& run)
     : sequence_(std::move(sequence)) {
     const std::size_t pieces = piecesOf(sequence_);
+    moments_.resize(sequence_.size());
     std::vector<std::vector<Drop>> drops(pieces);
     std::vector<StepCounts> steps(pieces);
     run(pieces, [&](std::size_t piece) {
-        walkSteps(sequence_, piece, [&](std::size_t position, std::int64_t step) {
+        const std::size_t from = piece * PieceSize;
+        const std::size_t to = std::min(sequence_.size(), from + PieceSize);
+        MomentsInTurn moments(sequence_);
+        std::int64_t before = from > 0 ? moments.at(from - 1) : 0;
+        for (std::size_t position = from; position < to; ++position) {
+            const std::int64_t now = moments.at(position);
+            moments_[position] = now;
+            const std::int64_t step = now - before;
+            before = now;
+            if (position == 0) {
+                continue;
+            }
             if (step < 0) {
                 drops[piece].push_back({position, -step});
             }
             steps[piece].add(step);
-        });
+        }
     });
     std::int64_t sum = 0;
     dropsBefore_.push_back(0);
@@ -109,7 +117,7 @@ void ElapsedTime::findGaps(const PieceRunner& run) {
     std::vector<std::vector<Gap>> found(pieces);
     if (cadence_.medianStep > 0) {
         run(pieces, [&](std::size_t piece) {
-            walkSteps(sequence_, piece, [&](std::size_t position, std::int64_t step) {
+            walkSteps(moments_, piece, [&](std::size_t position, std::int64_t step) {
                 if (cadence_.isGap(step)) {
                     found[piece].push_back({position, step});
                 }
@@ -133,17 +141,6 @@ void ElapsedTime::findGaps(const PieceRunner& run) {
             longestOfBlock_.back() = gap;
         }
     }
-}
-
-std::int64_t ElapsedTime::secondsAt(std::size_t position) const {
-    const MeasurementStore& store = sequence_.store();
-    const std::int32_t slot = sequence_.slotAt(position);
-    const double date = store.Date(slot);
-    const double time = store.Time(slot);
-    if (!isConvertibleDateNumber(date) || !isConvertibleDateNumber(time)) {
-        return 0;
-    }
-    return secondsOfLabel(date, time);
 }
 
 std::pair<std::size_t, std::size_t> ElapsedTime::stepsWithin(std::size_t first,

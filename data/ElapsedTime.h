@@ -41,7 +41,15 @@ public:
     explicit ElapsedTime(ReadingSequence sequence, const PieceRunner& run = sideBySide(1));
 
     // The moment a reading's label shows, in whole seconds since day zero.
-    std::int64_t secondsAt(std::size_t position) const;
+    std::int64_t secondsAt(std::size_t position) const { return moments_[position]; }
+    // The time a reading stands for when readings are weighed by time: the step to
+    // the next reading, a gap no more than the gap threshold, a step back nothing,
+    // and the last reading nothing.
+    std::int64_t weightAt(std::size_t position) const {
+        return position + 1 < moments_.size()
+                   ? cadence_.weightOf(moments_[position + 1] - moments_[position])
+                   : 0;
+    }
     // The time from the reading at `first` to the one at `last`: the sum of the steps
     // forward between consecutive readings; 0 when first >= last.
     std::int64_t seconds(std::size_t first, std::size_t last) const;
@@ -65,6 +73,7 @@ private:
     void findGaps(const PieceRunner& run);
 
     ReadingSequence sequence_;
+    std::vector<std::int64_t> moments_;  // each reading's, by position
     // The position of each reading earlier than the one before it, in order, and
     // the sum of the drops of those before each (saturating).
     std::vector<std::size_t> backward_;

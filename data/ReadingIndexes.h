@@ -14,7 +14,7 @@ class ReadingIndexes {
 public:
     // Made in pieces by the runner.
     explicit ReadingIndexes(const ReadingSequence& sequence, const PieceRunner& run = sideBySide(1))
-        : sequence_(sequence), time_(sequence, run), statistics_(sequence, run) {}
+        : sequence_(sequence), time_(sequence, run), statistics_(sequence, run, &time_) {}
 
     const ReadingSequence& sequence() const { return sequence_; }
     const ElapsedTime& time() const { return time_; }

@@ -16,6 +16,8 @@ namespace {
 // in microseconds, large enough that ten million readings make ten thousand blocks.
 constexpr std::size_t BlockSize = 1024;
 
+constexpr double NotANumber = std::numeric_limits<double>::quiet_NaN();
+
 constexpr double MagnusA = 17.625;
 constexpr double MagnusB = 243.04;
 
@@ -246,6 +248,16 @@ struct PlainTerms {
     double logShare(double humidity) { return logOfShare(humidity); }
 };
 
+// The mean kinetic temperature in degrees C from the mean of the readings' terms.
+double kineticTemperatureOf(long double meanTerm) {
+    return static_cast<double>(MktActivationEnergy / GasConstant / -std::log(meanTerm)) -
+           ZeroCelsiusInKelvin;
+}
+
+double weightedMean(const CompensatedSum& sum, long double weight) {
+    return weight > 0 ? static_cast<double>(sum.value() / weight) : NotANumber;
+}
+
 }  // namespace
 
 // What one thread remembers while it summarises blocks one after another.
@@ -261,8 +273,56 @@ double dewPoint(double temperature, double relativeHumidity) {
     return dewPointFrom(temperature, logOfShare(relativeHumidity));
 }
 
+// Finite readings weighed by the time each stands for: the weights' sum and the
+// weighed values' sum, per series, and the weighed kinetic terms.
+struct TimeWeighted {
+    long double temperatureWeight = 0;
+    CompensatedSum temperatureSum;
+    long double humidityWeight = 0;
+    CompensatedSum humiditySum;
+    long double kineticWeight = 0;
+    long double kineticSum = 0;
+
+    void add(double weight, double temperature, double humidity, double kinetic) {
+        if (weight == 0.0) {
+            return;
+        }
+        const long double w = weight;
+        if (std::isfinite(temperature)) {
+            temperatureWeight += w;
+            temperatureSum.add(w * temperature);
+            if (std::isfinite(kinetic)) {
+                kineticWeight += w;
+                kineticSum += w * kinetic;
+            }
+        }
+        if (std::isfinite(humidity)) {
+            humidityWeight += w;
+            humiditySum.add(w * humidity);
+        }
+    }
+    TimeWeighted negated() const {
+        auto minus = [](CompensatedSum sum) {
+            sum.sum = -sum.sum;
+            sum.compensation = -sum.compensation;
+            return sum;
+        };
+        return {-temperatureWeight, minus(temperatureSum), -humidityWeight,
+                minus(humiditySum), -kineticWeight,        -kineticSum};
+    }
+    void merge(const TimeWeighted& later) {
+        temperatureWeight += later.temperatureWeight;
+        temperatureSum.add(later.temperatureSum);
+        humidityWeight += later.humidityWeight;
+        humiditySum.add(later.humiditySum);
+        kineticWeight += later.kineticWeight;
+        kineticSum += later.kineticSum;
+    }
+};
+
 struct StatisticsIndex::Block {
     std::size_t readings = 0;
+    TimeWeighted timeWeighted;
     SeriesBlock temperature;
     SeriesBlock humidity;
     SeriesBlock dewPoint;
@@ -276,11 +336,13 @@ struct StatisticsIndex::Block {
         dewPoint.merge(later.dewPoint);
         kineticSum += later.kineticSum;
         atOrBelowAbsoluteZero += later.atOrBelowAbsoluteZero;
+        timeWeighted.merge(later.timeWeighted);
     }
 };
 
-StatisticsIndex::StatisticsIndex(ReadingSequence sequence, const PieceRunner& run)
-    : sequence_(std::move(sequence)), size_(sequence_.size()) {
+StatisticsIndex::StatisticsIndex(ReadingSequence sequence, const PieceRunner& run,
+                                 const ElapsedTime* time)
+    : sequence_(std::move(sequence)), time_(time), size_(sequence_.size()) {
     blocks_.resize(size_ / BlockSize);
     // Shares of a hundred blocks, a few milliseconds each: large enough to cost
     // nothing to hand out, small enough that a thread joining in late finds some.
@@ -307,6 +369,14 @@ StatisticsIndex::Block StatisticsIndex::summarise(std::size_t from, std::size_t 
     return summariseWith(from, to, remembrance);
 }
 
+void StatisticsIndex::weigh(Block& block, std::size_t position, double temperature, double humidity,
+                            double kinetic) const {
+    if (time_ != nullptr) {
+        block.timeWeighted.add(static_cast<double>(time_->weightAt(position)), temperature,
+                               humidity, kinetic);
+    }
+}
+
 template <typename Terms>
 StatisticsIndex::Block StatisticsIndex::summariseWith(std::size_t from, std::size_t to,
                                                       Terms& terms) const {
@@ -330,13 +400,17 @@ StatisticsIndex::Block StatisticsIndex::summariseWith(std::size_t from, std::siz
                            ? dewPointFrom(temperature, terms.logShare(humidities[i]))
                            : std::numeric_limits<double>::quiet_NaN();
         if (!std::isfinite(temperature)) {
+            weigh(block, from + i, temperature, humidities[i], NotANumber);
             continue;
         }
+        double kinetic = NotANumber;
         if (temperature + ZeroCelsiusInKelvin <= 0.0) {
             ++block.atOrBelowAbsoluteZero;
         } else {
-            block.kineticSum += terms.kinetic(temperature);
+            kinetic = terms.kinetic(temperature);
+            block.kineticSum += kinetic;
         }
+        weigh(block, from + i, temperature, humidities[i], kinetic);
     }
     auto of = [&slots](const std::array<double, BlockSize>& values) {
         return [&values, &slots](std::size_t i) { return std::pair{values[i], slots[i]}; };
@@ -366,6 +440,10 @@ ReadingStatistics StatisticsIndex::of(std::size_t first, std::size_t last) const
         position += BlockSize;
     }
     take(end);
+    // The last reading of a run stands for no time within it.
+    if (time_ != nullptr) {
+        total.timeWeighted.merge(summarise(last, end).timeWeighted.negated());
+    }
 
     out.readings = total.readings;
     out.firstSlot = sequence_.slotAt(first);
@@ -375,10 +453,16 @@ ReadingStatistics StatisticsIndex::of(std::size_t first, std::size_t last) const
     out.dewPoint = total.dewPoint.statistics();
     out.dewPoint.standardDeviation = std::numeric_limits<double>::quiet_NaN();
     if (out.temperature.counted > 0 && total.atOrBelowAbsoluteZero == 0) {
-        const long double meanTerm = total.kineticSum / total.temperature.moments.count;
         out.meanKineticTemperature =
-            static_cast<double>(MktActivationEnergy / GasConstant / -std::log(meanTerm)) -
-            ZeroCelsiusInKelvin;
+            kineticTemperatureOf(total.kineticSum / total.temperature.moments.count);
+    }
+    const TimeWeighted& weighed = total.timeWeighted;
+    out.temperature.timeWeightedMean =
+        weightedMean(weighed.temperatureSum, weighed.temperatureWeight);
+    out.humidity.timeWeightedMean = weightedMean(weighed.humiditySum, weighed.humidityWeight);
+    if (weighed.kineticWeight > 0 && total.atOrBelowAbsoluteZero == 0) {
+        out.timeWeightedMeanKineticTemperature =
+            kineticTemperatureOf(weighed.kineticSum / weighed.kineticWeight);
     }
     return out;
 }
