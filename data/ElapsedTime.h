@@ -56,6 +56,21 @@ public:
     // The steps back in time between consecutive readings of first to last.
     BackwardSteps backwardSteps(std::size_t first, std::size_t last) const;
 
+    // The step from a reading to the next that counts as covered time: a step forward
+    // that is no gap; nothing for the last reading.
+    std::int64_t coveredStepAt(std::size_t position) const {
+        if (position + 1 >= moments_.size()) {
+            return 0;
+        }
+        const std::int64_t step = moments_[position + 1] - moments_[position];
+        return step > 0 && !cadence_.isGap(step) ? step : 0;
+    }
+    // The calendar day of a reading's label, in days since day zero.
+    std::int64_t dayAt(std::size_t position) const {
+        const std::int64_t moment = moments_[position];
+        return moment / 86'400 - (moment % 86'400 < 0 ? 1 : 0);
+    }
+
     // The cadence of the whole sequence, and the gaps it gives.
     const Cadence& cadence() const { return cadence_; }
     // The time from first to last less the gaps within it.

@@ -89,6 +89,32 @@ std::int64_t ExcursionIndex::secondsWithin(const Run& run, std::size_t first, st
     return time_.coveredSeconds(start, std::min(run.end, last));
 }
 
+std::pair<std::size_t, std::size_t> ExcursionIndex::runsWithin(std::size_t first,
+                                                               std::size_t last) const {
+    const auto lo = std::partition_point(runs_.begin(), runs_.end(),
+                                         [first](const Run& run) { return run.lastBeyond < first; });
+    const auto hi = std::partition_point(lo, runs_.end(),
+                                         [last](const Run& run) { return run.first <= last; });
+    return {static_cast<std::size_t>(lo - runs_.begin()),
+            static_cast<std::size_t>(hi - runs_.begin())};
+}
+
+std::vector<ExcursionSpan> ExcursionIndex::spansWithin(std::size_t first, std::size_t last) const {
+    std::vector<ExcursionSpan> spans;
+    if (first > last || last >= size_) {
+        return spans;
+    }
+    const auto [lo, hi] = runsWithin(first, last);
+    for (std::size_t i = lo; i < hi; ++i) {
+        ExcursionSpan span;
+        secondsWithin(runs_[i], first, last, span.start);
+        span.stepsEnd = std::min(runs_[i].end, last);
+        span.side = runs_[i].side;
+        spans.push_back(span);
+    }
+    return spans;
+}
+
 ExcursionStatistics ExcursionIndex::of(std::size_t first, std::size_t last) const {
     ExcursionStatistics out;
     if (first > last || last >= size_) {
@@ -96,15 +122,7 @@ ExcursionStatistics ExcursionIndex::of(std::size_t first, std::size_t last) cons
     }
     const std::int64_t shown = time_.coveredSeconds(first, last);
     out.shareWithin = shown > 0 ? 1.0 : std::numeric_limits<double>::quiet_NaN();
-    // The runs with a finite reading beyond the limit within first to last.
-    const auto lo = static_cast<std::size_t>(
-        std::partition_point(runs_.begin(), runs_.end(),
-                             [first](const Run& run) { return run.lastBeyond < first; }) -
-        runs_.begin());
-    const auto hi = static_cast<std::size_t>(
-        std::partition_point(runs_.begin(), runs_.end(),
-                             [last](const Run& run) { return run.first <= last; }) -
-        runs_.begin());
+    const auto [lo, hi] = runsWithin(first, last);
     if (lo >= hi) {
         return out;
     }

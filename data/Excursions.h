@@ -45,6 +45,15 @@ struct ExcursionStatistics {
     double shareWithin = 0.0;
 };
 
+// Where an excursion lies within a run of readings: its time is the time covered by
+// the steps from the reading at `start` to the one before `stepsEnd`, each step
+// from a reading to the next.
+struct ExcursionSpan {
+    std::size_t start = 0;
+    std::size_t stepsEnd = 0;
+    Beyond side = Beyond::Within;
+};
+
 // Readings closer than this share of a reading's width to a place count as at it.
 inline constexpr double PositionTolerance = 1e-3;
 
@@ -63,6 +72,8 @@ public:
     // The position where the first excursion starting right of a place starts, or the
     // last one starting left of it. The place is a position, perhaps between two
     // readings or beyond either end; a start within PositionTolerance of it is at it.
+    // Of the readings at positions first to last alone, in order.
+    std::vector<ExcursionSpan> spansWithin(std::size_t first, std::size_t last) const;
     std::optional<std::size_t> nextStart(double place) const;
     std::optional<std::size_t> previousStart(double place) const;
     std::size_t count() const { return runs_.size(); }
@@ -83,6 +94,9 @@ private:
     // The run's time within positions first to last, and where it starts there.
     std::int64_t secondsWithin(const Run& run, std::size_t first, std::size_t last,
                                std::size_t& start) const;
+    // The runs with a finite reading beyond the limit within first to last, as
+    // indexes into runs_.
+    std::pair<std::size_t, std::size_t> runsWithin(std::size_t first, std::size_t last) const;
 
     ReadingSequence sequence_;
     const double* column_;  // the series' column, indexed by slot

@@ -1,0 +1,250 @@
+#include "data/DayTable.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "data/VectorState.h"
+
+namespace data {
+namespace {
+
+constexpr std::int64_t SecondsOfDay = 86'400;
+constexpr double NotANumber = std::numeric_limits<double>::quiet_NaN();
+
+// Readings a piece of the first pass looks at.
+constexpr std::size_t PieceSize = std::size_t{1} << 16;
+
+// The mean kinetic temperature's term of one reading, as the statistics take it.
+double kineticTerm(double temperature) {
+    return std::exp(-MktActivationEnergy / (GasConstant * (temperature + ZeroCelsiusInKelvin)));
+}
+
+// One series over a run of readings of a day.
+struct SeriesDay {
+    std::size_t counted = 0;
+    ExtremeReading minimum;
+    ExtremeReading maximum;
+    long double weight = 0;
+    long double weighted = 0;
+
+    void add(double value, std::int32_t slot, double stepWeight) {
+        if (!std::isfinite(value)) {
+            return;
+        }
+        // The first reading with an extreme keeps it.
+        if (counted == 0 || value < minimum.value) {
+            minimum = {value, slot};
+        }
+        if (counted == 0 || value > maximum.value) {
+            maximum = {value, slot};
+        }
+        ++counted;
+        weight += stepWeight;
+        weighted += static_cast<long double>(stepWeight) * value;
+    }
+    void merge(const SeriesDay& later) {
+        if (later.counted > 0) {
+            if (counted == 0 || later.minimum.value < minimum.value) {
+                minimum = later.minimum;
+            }
+            if (counted == 0 || later.maximum.value > maximum.value) {
+                maximum = later.maximum;
+            }
+        }
+        counted += later.counted;
+        weight += later.weight;
+        weighted += later.weighted;
+    }
+    DaySeries row() const {
+        DaySeries out;
+        out.counted = counted;
+        if (counted > 0) {
+            out.minimum = minimum;
+            out.maximum = maximum;
+        }
+        if (weight > 0) {
+            out.timeWeightedMean = static_cast<double>(weighted / weight);
+        }
+        return out;
+    }
+};
+
+}  // namespace
+
+struct DayIndex::Summary {
+    std::int64_t day = 0;
+    std::size_t first = 0;
+    std::size_t last = 0;
+    std::size_t readings = 0;
+    std::int64_t covered = 0;
+    SeriesDay temperature;
+    SeriesDay humidity;
+    long double kineticWeight = 0;
+    long double kineticSum = 0;
+    std::size_t atOrBelowAbsoluteZero = 0;
+
+    void merge(const Summary& later) {
+        readings += later.readings;
+        covered += later.covered;
+        temperature.merge(later.temperature);
+        humidity.merge(later.humidity);
+        kineticWeight += later.kineticWeight;
+        kineticSum += later.kineticSum;
+        atOrBelowAbsoluteZero += later.atOrBelowAbsoluteZero;
+    }
+    DayRow row() const {
+        DayRow out;
+        out.day = day;
+        out.readings = readings;
+        out.coveredSeconds = covered;
+        out.temperature = temperature.row();
+        out.humidity = humidity.row();
+        if (kineticWeight > 0 && atOrBelowAbsoluteZero == 0) {
+            out.meanKineticTemperature =
+                static_cast<double>(MktActivationEnergy / GasConstant /
+                                    -std::log(kineticSum / kineticWeight)) -
+                ZeroCelsiusInKelvin;
+        }
+        return out;
+    }
+};
+
+double DayRow::coveredShare() const {
+    return std::min(1.0, static_cast<double>(coveredSeconds) / SecondsOfDay);
+}
+
+DayIndex::DayIndex(ReadingSequence sequence, const ElapsedTime& time, const PieceRunner& run)
+    : sequence_(std::move(sequence)), time_(time) {
+    const std::size_t size = sequence_.size();
+    const std::size_t pieces = (size + PieceSize - 1) / PieceSize;
+    std::vector<std::vector<Summary>> found(pieces);
+    run(pieces, [&](std::size_t piece) {
+        clearUpperVectorState();
+        const std::size_t end = std::min(size, (piece + 1) * PieceSize);
+        for (std::size_t first = piece * PieceSize; first < end;) {
+            const std::int64_t day = time_.dayAt(first);
+            std::size_t last = first;
+            while (last + 1 < end && time_.dayAt(last + 1) == day) {
+                ++last;
+            }
+            found[piece].push_back(summarise(first, last, last + 1));
+            first = last + 1;
+        }
+    });
+    // Runs cut by the pieces' ends are joined again.
+    for (std::vector<Summary>& piece : found) {
+        for (Summary& summary : piece) {
+            if (!runs_.empty() && runs_.back().day == summary.day &&
+                runs_.back().last + 1 == summary.first) {
+                runs_.back().merge(summary);
+                runs_.back().last = summary.last;
+            } else {
+                runs_.push_back(std::move(summary));
+            }
+        }
+    }
+}
+
+DayIndex::~DayIndex() = default;
+
+DayIndex::Summary DayIndex::summarise(std::size_t first, std::size_t last,
+                                      std::size_t stepsEnd) const {
+    const MeasurementStore& store = sequence_.store();
+    Summary summary;
+    summary.day = time_.dayAt(first);
+    summary.first = first;
+    summary.last = last;
+    summary.readings = last - first + 1;
+    for (std::size_t position = first; position <= last; ++position) {
+        const bool stepCounts = position < stepsEnd;
+        const double weight = stepCounts ? static_cast<double>(time_.weightAt(position)) : 0.0;
+        summary.covered += stepCounts ? time_.coveredStepAt(position) : 0;
+        const std::int32_t slot = sequence_.slotAt(position);
+        const double temperature = store.Temperature(slot);
+        summary.temperature.add(temperature, slot, weight);
+        summary.humidity.add(store.Humidity(slot), slot, weight);
+        if (!std::isfinite(temperature)) {
+            continue;
+        }
+        if (temperature + ZeroCelsiusInKelvin <= 0.0) {
+            ++summary.atOrBelowAbsoluteZero;
+        } else if (weight > 0.0) {
+            summary.kineticWeight += weight;
+            summary.kineticSum += static_cast<long double>(weight) * kineticTerm(temperature);
+        }
+    }
+    return summary;
+}
+
+std::vector<DayRow> DayIndex::of(std::size_t first, std::size_t last,
+                                 const std::array<const ExcursionIndex*, 2>& excursions) const {
+    std::vector<DayRow> rows;
+    if (first > last || last >= sequence_.size()) {
+        return rows;
+    }
+    clearUpperVectorState();
+    // The runs within first to last: whole ones as summarised, the two at the ends cut
+    // and read again. The last reading's step leads out of the range.
+    auto from = std::partition_point(runs_.begin(), runs_.end(),
+                                     [first](const Summary& run) { return run.last < first; });
+    std::vector<Summary> parts;
+    for (auto run = from; run != runs_.end() && run->first <= last; ++run) {
+        if (run->first >= first && run->last < last) {
+            parts.push_back(*run);
+        } else {
+            parts.push_back(
+                summarise(std::max(run->first, first), std::min(run->last, last), last));
+        }
+    }
+    // Readings of a day met again later join the day's first run.
+    std::vector<Summary> byDay = parts;
+    std::stable_sort(byDay.begin(), byDay.end(),
+                     [](const Summary& a, const Summary& b) { return a.day < b.day; });
+    std::vector<Summary> days;
+    for (const Summary& part : byDay) {
+        if (!days.empty() && days.back().day == part.day) {
+            days.back().merge(part);
+        } else {
+            days.push_back(part);
+        }
+    }
+    rows.reserve(days.size());
+    for (const Summary& day : days) {
+        rows.push_back(day.row());
+    }
+    addTimeBeyond(rows, parts, first, last, excursions);
+    return rows;
+}
+
+void DayIndex::addTimeBeyond(std::vector<DayRow>& rows, const std::vector<Summary>& parts,
+                             std::size_t first, std::size_t last,
+                             const std::array<const ExcursionIndex*, 2>& excursions) const {
+    for (const Series series : {Series::Temperature, Series::Humidity}) {
+        const ExcursionIndex* index = excursions[series == Series::Temperature ? 0 : 1];
+        if (index == nullptr || rows.empty()) {
+            continue;
+        }
+        for (const ExcursionSpan& span : index->spansWithin(first, last)) {
+            // The steps of the span, from `start` to the one before `stepsEnd`, split
+            // among the days their readings belong to.
+            auto part = std::partition_point(parts.begin(), parts.end(),
+                                             [&](const Summary& p) { return p.last < span.start; });
+            for (; part != parts.end() && part->first < span.stepsEnd; ++part) {
+                const std::size_t a = std::max(part->first, span.start);
+                const std::size_t b = std::min(part->last + 1, span.stepsEnd);
+                if (a >= b) {
+                    continue;
+                }
+                const std::int64_t seconds = time_.coveredSeconds(a, b);
+                auto row =
+                    std::lower_bound(rows.begin(), rows.end(), part->day,
+                                     [](const DayRow& r, std::int64_t day) { return r.day < day; });
+                DaySeries& target =
+                    series == Series::Temperature ? row->temperature : row->humidity;
+                (span.side == Beyond::Above ? target.secondsAbove : target.secondsBelow) += seconds;
+            }
+        }
+    }
+}
+
+}  // namespace data
