@@ -91,10 +91,10 @@ std::int64_t ExcursionIndex::secondsWithin(const Run& run, std::size_t first, st
 
 std::pair<std::size_t, std::size_t> ExcursionIndex::runsWithin(std::size_t first,
                                                                std::size_t last) const {
-    const auto lo = std::partition_point(runs_.begin(), runs_.end(),
-                                         [first](const Run& run) { return run.lastBeyond < first; });
-    const auto hi = std::partition_point(lo, runs_.end(),
-                                         [last](const Run& run) { return run.first <= last; });
+    const auto lo = std::partition_point(
+        runs_.begin(), runs_.end(), [first](const Run& run) { return run.lastBeyond < first; });
+    const auto hi =
+        std::partition_point(lo, runs_.end(), [last](const Run& run) { return run.first <= last; });
     return {static_cast<std::size_t>(lo - runs_.begin()),
             static_cast<std::size_t>(hi - runs_.begin())};
 }
