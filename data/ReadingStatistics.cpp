@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "data/SideBySide.h"
+#include "data/Remembered.h"
 #include "data/VectorState.h"
 
 namespace data {
@@ -211,36 +212,6 @@ double dewPointFrom(double temperature, double logShare) {
     return MagnusB * gamma / (MagnusA - gamma);
 }
 
-// A function's results for the values met lately, each the function's own, bit for
-// bit. Loggers write readings of a few decimals, so the same temperature and the
-// same humidity come back again and again: their exp() and log() are looked up
-// instead of worked out. Every place starts as zero's, so that any value found there
-// has its true result.
-template <double (*Function)(double)>
-class Remembered {
-public:
-    Remembered() {
-        keys_.fill(0);
-        results_.fill(Function(0.0));
-    }
-
-    double operator()(double value) {
-        std::uint64_t bits = 0;
-        std::memcpy(&bits, &value, sizeof bits);
-        const std::size_t place = (bits * 0x9E3779B97F4A7C15ULL) >> (64 - PlaceBits);
-        if (keys_[place] != bits) {
-            keys_[place] = bits;
-            results_[place] = Function(value);
-        }
-        return results_[place];
-    }
-
-private:
-    static constexpr int PlaceBits = 12;
-    std::array<std::uint64_t, std::size_t{1} << PlaceBits> keys_;
-    std::array<double, std::size_t{1} << PlaceBits> results_;
-};
-
 // The costly terms as they are, for a few readings at the ends of a run: the plain
 // way, which the remembered one gives bit for bit.
 struct PlainTerms {
@@ -283,24 +254,6 @@ struct TimeWeighted {
     long double kineticWeight = 0;
     long double kineticSum = 0;
 
-    void add(double weight, double temperature, double humidity, double kinetic) {
-        if (weight == 0.0) {
-            return;
-        }
-        const long double w = weight;
-        if (std::isfinite(temperature)) {
-            temperatureWeight += w;
-            temperatureSum.add(w * temperature);
-            if (std::isfinite(kinetic)) {
-                kineticWeight += w;
-                kineticSum += w * kinetic;
-            }
-        }
-        if (std::isfinite(humidity)) {
-            humidityWeight += w;
-            humiditySum.add(w * humidity);
-        }
-    }
     TimeWeighted negated() const {
         auto minus = [](CompensatedSum sum) {
             sum.sum = -sum.sum;
@@ -319,6 +272,47 @@ struct TimeWeighted {
         kineticSum += later.kineticSum;
     }
 };
+
+// A block's finite readings weighed by time, summed in Real: doubles (several times
+// faster) where no value is large enough for its product with a weight or their sum
+// to come near a double's largest, else long doubles. Products of tiny values and
+// whole seconds stay exact.
+template <typename Real>
+TimeWeighted weighedIn(std::size_t count, const double* weights, const double* temperatures,
+                       const double* humidities, const double* kinetics) {
+    Compensated<Real> temperatureSum;
+    Compensated<Real> humiditySum;
+    double temperatureWeight = 0;
+    double humidityWeight = 0;
+    double kineticWeight = 0;
+    Real kineticSum = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const double w = weights[i];
+        if (w == 0.0) {
+            continue;
+        }
+        if (std::isfinite(temperatures[i])) {
+            temperatureWeight += w;
+            temperatureSum.add(static_cast<Real>(w) * temperatures[i]);
+            if (std::isfinite(kinetics[i])) {
+                kineticWeight += w;
+                kineticSum += static_cast<Real>(w) * kinetics[i];
+            }
+        }
+        if (std::isfinite(humidities[i])) {
+            humidityWeight += w;
+            humiditySum.add(static_cast<Real>(w) * humidities[i]);
+        }
+    }
+    TimeWeighted out;
+    out.temperatureWeight = temperatureWeight;
+    out.temperatureSum.add(temperatureSum);
+    out.humidityWeight = humidityWeight;
+    out.humiditySum.add(humiditySum);
+    out.kineticWeight = kineticWeight;
+    out.kineticSum = kineticSum;
+    return out;
+}
 
 struct StatisticsIndex::Block {
     std::size_t readings = 0;
@@ -369,14 +363,6 @@ StatisticsIndex::Block StatisticsIndex::summarise(std::size_t from, std::size_t 
     return summariseWith(from, to, remembrance);
 }
 
-void StatisticsIndex::weigh(Block& block, std::size_t position, double temperature, double humidity,
-                            double kinetic) const {
-    if (time_ != nullptr) {
-        block.timeWeighted.add(static_cast<double>(time_->weightAt(position)), temperature,
-                               humidity, kinetic);
-    }
-}
-
 template <typename Terms>
 StatisticsIndex::Block StatisticsIndex::summariseWith(std::size_t from, std::size_t to,
                                                       Terms& terms) const {
@@ -386,6 +372,8 @@ StatisticsIndex::Block StatisticsIndex::summariseWith(std::size_t from, std::siz
     std::array<double, BlockSize> humidities{};
     std::array<double, BlockSize> dewPoints{};
     std::array<std::int32_t, BlockSize> slots{};
+    std::array<double, BlockSize> weights{};
+    std::array<double, BlockSize> kinetics{};
     const MeasurementStore& store = sequence_.store();
     Block block;
     block.readings = to - from;
@@ -399,18 +387,18 @@ StatisticsIndex::Block StatisticsIndex::summariseWith(std::size_t from, std::siz
         dewPoints[i] = hasDewPoint(temperature, humidities[i])
                            ? dewPointFrom(temperature, terms.logShare(humidities[i]))
                            : std::numeric_limits<double>::quiet_NaN();
+        weights[i] =
+            time_ != nullptr ? static_cast<double>(time_->weightAt(from + i)) : 0.0;
+        kinetics[i] = NotANumber;
         if (!std::isfinite(temperature)) {
-            weigh(block, from + i, temperature, humidities[i], NotANumber);
             continue;
         }
-        double kinetic = NotANumber;
         if (temperature + ZeroCelsiusInKelvin <= 0.0) {
             ++block.atOrBelowAbsoluteZero;
         } else {
-            kinetic = terms.kinetic(temperature);
-            block.kineticSum += kinetic;
+            kinetics[i] = terms.kinetic(temperature);
+            block.kineticSum += kinetics[i];
         }
-        weigh(block, from + i, temperature, humidities[i], kinetic);
     }
     auto of = [&slots](const std::array<double, BlockSize>& values) {
         return [&values, &slots](std::size_t i) { return std::pair{values[i], slots[i]}; };
@@ -418,6 +406,19 @@ StatisticsIndex::Block StatisticsIndex::summariseWith(std::size_t from, std::siz
     block.temperature = summariseSeries(0, count, of(temperatures));
     block.humidity = summariseSeries(0, count, of(humidities));
     block.dewPoint = summariseSeries(0, count, of(dewPoints));
+    if (time_ != nullptr) {
+        auto size = [](const SeriesBlock& series) {
+            return series.moments.count == 0
+                       ? 0.0
+                       : std::max(std::fabs(series.minimum.value), std::fabs(series.maximum.value));
+        };
+        const bool small = std::max(size(block.temperature), size(block.humidity)) < 0x1p400;
+        block.timeWeighted =
+            small ? weighedIn<double>(count, weights.data(), temperatures.data(),
+                                      humidities.data(), kinetics.data())
+                  : weighedIn<long double>(count, weights.data(), temperatures.data(),
+                                           humidities.data(), kinetics.data());
+    }
     return block;
 }
 

@@ -91,9 +91,6 @@ private:
     Block summarise(std::size_t from, std::size_t to, Remembrance& remembrance) const;
     template <typename Terms>
     Block summariseWith(std::size_t from, std::size_t to, Terms& terms) const;
-    // Adds a reading's values weighed by the time it stands for.
-    void weigh(Block& block, std::size_t position, double temperature, double humidity,
-               double kinetic) const;
 
     ReadingSequence sequence_;
     const ElapsedTime* time_;
