@@ -121,10 +121,11 @@ DayIndex::DayIndex(ReadingSequence sequence, const ElapsedTime& time, const Piec
     run(pieces, [&](std::size_t piece) {
         clearUpperVectorState();
         const std::size_t end = std::min(size, (piece + 1) * PieceSize);
+        MomentWalk moments(sequence_);
         for (std::size_t first = piece * PieceSize; first < end;) {
-            const std::int64_t day = time_.dayAt(first);
+            const std::int64_t day = dayOfMoment(moments.at(first));
             std::size_t last = first;
-            while (last + 1 < end && time_.dayAt(last + 1) == day) {
+            while (last + 1 < end && dayOfMoment(moments.at(last + 1)) == day) {
                 ++last;
             }
             found[piece].push_back(summarise(first, last, last + 1));
@@ -150,15 +151,20 @@ DayIndex::~DayIndex() = default;
 DayIndex::Summary DayIndex::summarise(std::size_t first, std::size_t last,
                                       std::size_t stepsEnd) const {
     const MeasurementStore& store = sequence_.store();
+    const Cadence& cadence = time_.cadence();
+    MomentWalk moments(sequence_);
+    std::int64_t next = moments.at(first);
     Summary summary;
-    summary.day = time_.dayAt(first);
+    summary.day = dayOfMoment(next);
     summary.first = first;
     summary.last = last;
     summary.readings = last - first + 1;
     for (std::size_t position = first; position <= last; ++position) {
-        const bool stepCounts = position < stepsEnd;
-        const double weight = stepCounts ? static_cast<double>(time_.weightAt(position)) : 0.0;
-        summary.covered += stepCounts ? time_.coveredStepAt(position) : 0;
+        const std::int64_t now = next;
+        next = position + 1 < sequence_.size() ? moments.at(position + 1) : now;
+        const std::int64_t step = position < stepsEnd ? next - now : 0;
+        const double weight = static_cast<double>(cadence.weightOf(step));
+        summary.covered += time_.coveredOf(step);
         const std::int32_t slot = sequence_.slotAt(position);
         const double temperature = store.Temperature(slot);
         summary.temperature.add(temperature, slot, weight);

@@ -24,72 +24,71 @@ struct Drop {
     std::int64_t seconds;
 };
 
-// The moments of readings read one after another: a reading's date is mostly the
-// one before it, whose seconds are kept.
-class MomentsInTurn {
-public:
-    explicit MomentsInTurn(const ReadingSequence& sequence) : sequence_(sequence) {}
-
-    std::int64_t at(std::size_t position) {
-        const std::int32_t slot = sequence_.slotAt(position);
-        const double date = sequence_.store().Date(slot);
-        const double time = sequence_.store().Time(slot);
-        if (!isConvertibleDateNumber(date) || !isConvertibleDateNumber(time)) {
-            return 0;
-        }
-        if (!(date == date_)) {
-            date_ = date;
-            toDay_ = secondsToDayOf(date);
-        }
-        return toDay_ + secondOfDayOf(time);
-    }
-
-private:
-    const ReadingSequence& sequence_;
-    double date_ = std::numeric_limits<double>::quiet_NaN();
-    std::int64_t toDay_ = 0;
-};
-
-// Calls step(position, seconds) for each step from the reading before `position`
-// to it, for the positions of one piece of the sequence, from their moments.
-template <typename Step>
-void walkSteps(const std::vector<std::int64_t>& moments, std::size_t piece, Step step) {
-    const std::size_t from = std::max<std::size_t>(1, piece * PieceSize);
-    const std::size_t to = std::min(moments.size(), (piece + 1) * PieceSize);
-    for (std::size_t position = from; position < to; ++position) {
-        step(position, moments[position] - moments[position - 1]);
-    }
-}
-
 std::size_t piecesOf(const ReadingSequence& sequence) {
     return (sequence.size() + PieceSize - 1) / PieceSize;
 }
 
+// Runs of equal steps a piece keeps, at most: beyond, it is walked again for gaps.
+constexpr std::size_t MostRunsOfAPiece = PieceSize / 16;
+
 }  // namespace
+
+std::int64_t MomentWalk::at(std::size_t position) {
+    const std::int32_t slot = sequence_.slotAt(position);
+    const double date = sequence_.store().Date(slot);
+    const double time = sequence_.store().Time(slot);
+    if (!isConvertibleDateNumber(date) || !isConvertibleDateNumber(time)) {
+        return 0;
+    }
+    if (!dateKnown_ || !(date == date_)) {
+        date_ = date;
+        dateKnown_ = true;
+        toDay_ = secondsToDayOf(date);
+    }
+    return toDay_ + secondOfDayOf(time);
+}
+
+// Steps forward of one length, one after another: the step to `first` and the
+// count - 1 after it.
+struct ElapsedTime::StepRun {
+    std::size_t first;  // the reading the first step leads to
+    std::size_t count;
+    std::int64_t step;
+};
 
 ElapsedTime::ElapsedTime(ReadingSequence sequence, const PieceRunner& run)
     : sequence_(std::move(sequence)) {
     const std::size_t pieces = piecesOf(sequence_);
-    moments_.resize(sequence_.size());
     std::vector<std::vector<Drop>> drops(pieces);
     std::vector<StepCounts> steps(pieces);
+    std::vector<std::vector<StepRun>> runs(pieces);
     run(pieces, [&](std::size_t piece) {
-        const std::size_t from = piece * PieceSize;
-        const std::size_t to = std::min(sequence_.size(), from + PieceSize);
-        MomentsInTurn moments(sequence_);
-        std::int64_t before = from > 0 ? moments.at(from - 1) : 0;
+        const std::size_t from = std::max<std::size_t>(1, piece * PieceSize);
+        const std::size_t to = std::min(sequence_.size(), (piece + 1) * PieceSize);
+        MomentWalk moments(sequence_);
+        std::int64_t before = from < to ? moments.at(from - 1) : 0;
+        std::vector<StepRun>& kept = runs[piece];
+        bool keeping = true;
         for (std::size_t position = from; position < to; ++position) {
             const std::int64_t now = moments.at(position);
-            moments_[position] = now;
             const std::int64_t step = now - before;
             before = now;
-            if (position == 0) {
-                continue;
-            }
             if (step < 0) {
                 drops[piece].push_back({position, -step});
             }
             steps[piece].add(step);
+            if (!keeping || step <= 0) {
+                continue;
+            }
+            if (!kept.empty() && kept.back().step == step &&
+                kept.back().first + kept.back().count == position) {
+                ++kept.back().count;
+            } else if (kept.size() < MostRunsOfAPiece) {
+                kept.push_back({position, 1, step});
+            } else {
+                keeping = false;
+                kept = {{to, 0, 0}};  // marks a piece to walk again
+            }
         }
     });
     std::int64_t sum = 0;
@@ -105,23 +104,39 @@ ElapsedTime::ElapsedTime(ReadingSequence sequence, const PieceRunner& run)
         steps[0].merge(steps[piece]);
     }
     cadence_ = pieces > 0 ? steps[0].cadence() : Cadence{};
-    findGaps(run);
+    findGaps(runs, run);
 }
 
-void ElapsedTime::findGaps(const PieceRunner& run) {
+void ElapsedTime::findGaps(const std::vector<std::vector<StepRun>>& runs, const PieceRunner& run) {
     struct Gap {
         std::size_t after;
         std::int64_t seconds;
     };
-    const std::size_t pieces = piecesOf(sequence_);
+    const std::size_t pieces = runs.size();
     std::vector<std::vector<Gap>> found(pieces);
     if (cadence_.medianStep > 0) {
         run(pieces, [&](std::size_t piece) {
-            walkSteps(moments_, piece, [&](std::size_t position, std::int64_t step) {
-                if (cadence_.isGap(step)) {
-                    found[piece].push_back({position, step});
+            const std::vector<StepRun>& kept = runs[piece];
+            const bool walkAgain = kept.size() == 1 && kept.front().count == 0;
+            if (!walkAgain) {
+                for (const StepRun& steps : kept) {
+                    for (std::size_t i = 0; cadence_.isGap(steps.step) && i < steps.count; ++i) {
+                        found[piece].push_back({steps.first + i, steps.step});
+                    }
                 }
-            });
+                return;
+            }
+            const std::size_t from = std::max<std::size_t>(1, piece * PieceSize);
+            const std::size_t to = std::min(sequence_.size(), (piece + 1) * PieceSize);
+            MomentWalk moments(sequence_);
+            std::int64_t before = from < to ? moments.at(from - 1) : 0;
+            for (std::size_t position = from; position < to; ++position) {
+                const std::int64_t now = moments.at(position);
+                if (cadence_.isGap(now - before)) {
+                    found[piece].push_back({position, now - before});
+                }
+                before = now;
+            }
         });
     }
     std::int64_t sum = 0;
@@ -141,6 +156,19 @@ void ElapsedTime::findGaps(const PieceRunner& run) {
             longestOfBlock_.back() = gap;
         }
     }
+}
+
+std::int64_t ElapsedTime::secondsAt(std::size_t position) const {
+    return MomentWalk(sequence_).at(position);
+}
+
+std::int64_t ElapsedTime::stepAt(std::size_t position) const {
+    if (position + 1 >= sequence_.size()) {
+        return 0;
+    }
+    MomentWalk moments(sequence_);
+    const std::int64_t now = moments.at(position);
+    return moments.at(position + 1) - now;
 }
 
 std::pair<std::size_t, std::size_t> ElapsedTime::stepsWithin(std::size_t first,

@@ -25,6 +25,27 @@ struct BackwardSteps {
     std::size_t firstPosition = 0;  // only when count > 0
 };
 
+// The moments of readings read one after another, in whole seconds since day zero:
+// a reading's date is mostly the one before it, whose seconds are kept. Readings
+// whose date or time cannot be converted (which a load refuses) count as day zero's
+// start.
+class MomentWalk {
+public:
+    explicit MomentWalk(const ReadingSequence& sequence) : sequence_(sequence) {}
+    std::int64_t at(std::size_t position);
+
+private:
+    const ReadingSequence& sequence_;
+    double date_ = 0.0;
+    bool dateKnown_ = false;
+    std::int64_t toDay_ = 0;
+};
+
+// The calendar day of a moment, in days since day zero.
+inline std::int64_t dayOfMoment(std::int64_t moment) {
+    return moment / 86'400 - (moment % 86'400 < 0 ? 1 : 0);
+}
+
 // The gaps within a run of readings: how many, and the longest (the first of
 // equals) with the position of the reading before it.
 struct GapFigures {
@@ -41,35 +62,24 @@ public:
     explicit ElapsedTime(ReadingSequence sequence, const PieceRunner& run = sideBySide(1));
 
     // The moment a reading's label shows, in whole seconds since day zero.
-    std::int64_t secondsAt(std::size_t position) const { return moments_[position]; }
+    std::int64_t secondsAt(std::size_t position) const;
     // The time a reading stands for when readings are weighed by time: the step to
     // the next reading, a gap no more than the gap threshold, a step back nothing,
-    // and the last reading nothing.
+    // and the last reading nothing. Read many in turn with weightOf() and a walk.
     std::int64_t weightAt(std::size_t position) const {
-        return position + 1 < moments_.size()
-                   ? cadence_.weightOf(moments_[position + 1] - moments_[position])
-                   : 0;
+        return cadence_.weightOf(stepAt(position));
+    }
+    // The step from a reading to the next that counts as covered time: a step forward
+    // that is no gap; nothing for the last reading.
+    std::int64_t coveredStepAt(std::size_t position) const { return coveredOf(stepAt(position)); }
+    std::int64_t coveredOf(std::int64_t step) const {
+        return step > 0 && !cadence_.isGap(step) ? step : 0;
     }
     // The time from the reading at `first` to the one at `last`: the sum of the steps
     // forward between consecutive readings; 0 when first >= last.
     std::int64_t seconds(std::size_t first, std::size_t last) const;
     // The steps back in time between consecutive readings of first to last.
     BackwardSteps backwardSteps(std::size_t first, std::size_t last) const;
-
-    // The step from a reading to the next that counts as covered time: a step forward
-    // that is no gap; nothing for the last reading.
-    std::int64_t coveredStepAt(std::size_t position) const {
-        if (position + 1 >= moments_.size()) {
-            return 0;
-        }
-        const std::int64_t step = moments_[position + 1] - moments_[position];
-        return step > 0 && !cadence_.isGap(step) ? step : 0;
-    }
-    // The calendar day of a reading's label, in days since day zero.
-    std::int64_t dayAt(std::size_t position) const {
-        const std::int64_t moment = moments_[position];
-        return moment / 86'400 - (moment % 86'400 < 0 ? 1 : 0);
-    }
 
     // The cadence of the whole sequence, and the gaps it gives.
     const Cadence& cadence() const { return cadence_; }
@@ -85,10 +95,14 @@ private:
     std::pair<std::size_t, std::size_t> stepsWithin(std::size_t first, std::size_t last) const;
     // The gaps whose reading after lies after `first` and at most at `last`.
     std::pair<std::size_t, std::size_t> gapsWithin(std::size_t first, std::size_t last) const;
-    void findGaps(const PieceRunner& run);
+    struct StepRun;
+    // The gaps from the runs of equal steps found in the first pass; the pieces with
+    // too many runs to keep are walked again.
+    void findGaps(const std::vector<std::vector<StepRun>>& runs, const PieceRunner& run);
+    // The step from the reading at a position to the next; 0 for the last.
+    std::int64_t stepAt(std::size_t position) const;
 
     ReadingSequence sequence_;
-    std::vector<std::int64_t> moments_;  // each reading's, by position
     // The position of each reading earlier than the one before it, in order, and
     // the sum of the drops of those before each (saturating).
     std::vector<std::size_t> backward_;

@@ -3,6 +3,9 @@
 // time it covers, the summaries of its blocks and of its days, so that each answer
 // then takes microseconds.
 
+#include <memory>
+#include <mutex>
+
 #include "data/DayTable.h"
 #include "data/ElapsedTime.h"
 #include "data/ReadingSequence.h"
@@ -15,21 +18,26 @@ class ReadingIndexes {
 public:
     // Made in pieces by the runner.
     explicit ReadingIndexes(const ReadingSequence& sequence, const PieceRunner& run = sideBySide(1))
-        : sequence_(sequence),
-          time_(sequence, run),
-          statistics_(sequence, run, &time_),
-          days_(sequence, time_, run) {}
+        : sequence_(sequence), time_(sequence, run), statistics_(sequence, run, &time_) {}
 
     const ReadingSequence& sequence() const { return sequence_; }
     const ElapsedTime& time() const { return time_; }
     const StatisticsIndex& statistics() const { return statistics_; }
-    const DayIndex& days() const { return days_; }
+    // Made when first asked for, on every useful processor: a table per day is
+    // asked for far less often than the statistics, which need not wait for it.
+    const DayIndex& days() const {
+        std::call_once(daysMade_, [this] {
+            days_ = std::make_unique<DayIndex>(sequence_, time_, sideBySide(usefulThreads(8)));
+        });
+        return *days_;
+    }
 
 private:
     ReadingSequence sequence_;
     ElapsedTime time_;
     StatisticsIndex statistics_;
-    DayIndex days_;
+    mutable std::once_flag daysMade_;
+    mutable std::unique_ptr<DayIndex> days_;
 };
 
 }  // namespace data

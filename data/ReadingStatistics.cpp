@@ -6,8 +6,8 @@
 #include <cstring>
 #include <memory>
 
-#include "data/SideBySide.h"
 #include "data/Remembered.h"
+#include "data/SideBySide.h"
 #include "data/VectorState.h"
 
 namespace data {
@@ -363,6 +363,20 @@ StatisticsIndex::Block StatisticsIndex::summarise(std::size_t from, std::size_t 
     return summariseWith(from, to, remembrance);
 }
 
+void StatisticsIndex::weighBy(const Cadence& cadence, std::size_t from, std::size_t to,
+                              double* weights) const {
+    if (from >= to) {
+        return;
+    }
+    MomentWalk moments(sequence_);
+    std::int64_t next = moments.at(from);
+    for (std::size_t position = from; position < to; ++position) {
+        const std::int64_t now = next;
+        next = position + 1 < size_ ? moments.at(position + 1) : now;
+        weights[position - from] = static_cast<double>(cadence.weightOf(next - now));
+    }
+}
+
 template <typename Terms>
 StatisticsIndex::Block StatisticsIndex::summariseWith(std::size_t from, std::size_t to,
                                                       Terms& terms) const {
@@ -378,6 +392,9 @@ StatisticsIndex::Block StatisticsIndex::summariseWith(std::size_t from, std::siz
     Block block;
     block.readings = to - from;
     const std::size_t count = to - from;
+    if (time_ != nullptr) {
+        weighBy(time_->cadence(), from, to, weights.data());
+    }
     for (std::size_t i = 0; i < count; ++i) {
         const std::int32_t slot = sequence_.slotAt(from + i);
         const double temperature = store.Temperature(slot);
@@ -387,8 +404,6 @@ StatisticsIndex::Block StatisticsIndex::summariseWith(std::size_t from, std::siz
         dewPoints[i] = hasDewPoint(temperature, humidities[i])
                            ? dewPointFrom(temperature, terms.logShare(humidities[i]))
                            : std::numeric_limits<double>::quiet_NaN();
-        weights[i] =
-            time_ != nullptr ? static_cast<double>(time_->weightAt(from + i)) : 0.0;
         kinetics[i] = NotANumber;
         if (!std::isfinite(temperature)) {
             continue;
@@ -414,8 +429,8 @@ StatisticsIndex::Block StatisticsIndex::summariseWith(std::size_t from, std::siz
         };
         const bool small = std::max(size(block.temperature), size(block.humidity)) < 0x1p400;
         block.timeWeighted =
-            small ? weighedIn<double>(count, weights.data(), temperatures.data(),
-                                      humidities.data(), kinetics.data())
+            small ? weighedIn<double>(count, weights.data(), temperatures.data(), humidities.data(),
+                                      kinetics.data())
                   : weighedIn<long double>(count, weights.data(), temperatures.data(),
                                            humidities.data(), kinetics.data());
     }

@@ -155,4 +155,29 @@ TEST(ElapsedTimeTest, LongSequencesAgreeWithAPlainSum) {
     }
 }
 
+// Times with a jitter of a few seconds make almost every step a length of its own:
+// the gaps are found by walking such pieces again, the same as where steps repeat.
+TEST(ElapsedTimeTest, GapsAmongJitteryTimesAgreeWithAPlainWalk) {
+    std::vector<double> hours;
+    double second = 0;
+    for (int i = 0; i < 300'000; ++i) {
+        second += i % 1000 == 999 ? 5 * 3600 : 600 + (i * 7919) % 13 - 6;
+        hours.push_back(second / 3600.0);
+    }
+    const data::ElapsedTime time(atHours(hours), data::sideBySide(2));
+    const std::int64_t median = time.cadence().medianStep;
+    EXPECT_NEAR(median, 600, 6);
+    std::int64_t covered = 0;
+    std::size_t gaps = 0;
+    for (std::size_t p = 1; p < hours.size(); ++p) {
+        const std::int64_t step = time.secondsAt(p) - time.secondsAt(p - 1);
+        const bool gap = step > 3 * median;
+        gaps += gap ? 1 : 0;
+        covered += gap ? 0 : step;
+    }
+    EXPECT_EQ(gaps, 300u);
+    EXPECT_EQ(time.gaps(0, hours.size() - 1).count, gaps);
+    EXPECT_EQ(time.coveredSeconds(0, hours.size() - 1), covered);
+}
+
 }  // namespace
