@@ -318,6 +318,25 @@ private slots:
                  qPrintable(QString::number(reddish)));
     }
 
+    // A limit above every reading is drawn all the same: the value axis reaches it,
+    // with room above its line; without limits the axis ends at the data again.
+    void aLimitAboveTheDataIsDrawn() {
+        LimitsWindow w(excursionsAt({10, 40}));
+        const double top = w.form.chart->model().leftRange().maximum;
+        const double limit = std::ceil(top * 1.5);
+        w.form.document->setLimits({data::Limits{}, data::Limits{std::nullopt, limit}});
+        QVERIFY(w.form.chart->model().leftRange().maximum > limit);
+        const QImage screen = w.form.chart->picture();
+        const chart::ChartGeometry& geometry = w.form.chart->chartGeometry();
+        const chart::PixelRect plot = geometry.layout.plotArea;
+        const int row = int(std::floor(geometry.left.toPixel(limit)));
+        QVERIFY(row > plot.top);
+        const QColor green = chart::toQColor(w.form.chart->model().series(1).colour());
+        QVERIFY(pixelsOfColourOnRow(screen, row, plot.left, plot.right, green) > plot.width() / 2);
+        w.form.document->setLimits({data::Limits{}, data::Limits{}});
+        QCOMPARE(w.form.chart->model().leftRange().maximum, top);
+    }
+
     // The tooltip says when the reading is beyond a limit.
     void theTooltipNamesTheLimitPassed() {
         LimitsWindow w(std::vector<double>(50, 25.0));
