@@ -265,8 +265,8 @@ private slots:
         unblock.join();
     }
 
-    // A dashed line in the series' colour on the limit's row, moved back to the
-    // series' depth in 3D, and the same in a saved picture.
+    // A dashed line in the series' colour on the limit's row, moved back in 3D to the
+    // far depth of the series' ribbon, and the same in a saved picture.
     void limitsAreDashedLinesInTheSeriesColour_data() {
         QTest::addColumn<bool>("view3D");
         QTest::newRow("2D") << false;
@@ -285,7 +285,10 @@ private slots:
         const QColor green = chart::toQColor(w.form.chart->model().series(1).colour());
         for (const auto& [value, colour, series] :
              {std::tuple{10.0, red, 0}, {20.0, red, 0}, {45.0, green, 1}}) {
-            const int depth = view3D ? (1 - series) * geometry.layout.depthSlotPx : 0;
+            // In 3D at the far depth of the series' ribbon, where a reading on the limit
+            // reaches.
+            const int slot = geometry.layout.depthSlotPx;
+            const int depth = view3D ? (1 - series) * slot + std::max(0, slot - 1) : 0;
             const int row = int(std::floor(geometry.left.toPixel(value))) - depth;
             const int drawn =
                 pixelsOfColourOnRow(screen, row, plot.left + depth, plot.right + depth, colour);
@@ -308,7 +311,7 @@ private slots:
         const QImage page(folder.filePath("page.png"));
         QVERIFY(!page.isNull());
         const int row = int(std::floor(geometry.left.toPixel(20.0))) -
-                        (view3D ? geometry.layout.depthSlotPx : 0);
+                        (view3D ? 2 * geometry.layout.depthSlotPx - 1 : 0);
         int reddish = 0;
         for (int x = plot.left; x < plot.right; ++x) {
             const QColor c = page.pixelColor(x, row);
