@@ -87,6 +87,15 @@ QStringList remarksOf(const data::ShownFigures& figures, const data::Measurement
     }
     for (const data::Series series : data::BothSeries) {
         const data::LimitFigures& limits = figures.of(series);
+        const std::size_t shorter = limits.excursions.shorterLeftOut;
+        if (shorter > 0) {
+            remarks << QStringLiteral("%1: %2 shorter than %3 left out, as the limits ask.")
+                           .arg(seriesName(series),
+                                shorter == 1 ? QStringLiteral("one run beyond the limits")
+                                             : QStringLiteral("%1 runs beyond the limits")
+                                                   .arg(count(shorter, style.separators)),
+                                durationText(limits.limits.minimumSeconds));
+        }
         if (limits.limits.any() && figures.statistics.readings > 0 && !limits.judged) {
             remarks << QStringLiteral(
                            "%1: no finite reading shown, nothing to judge against "
@@ -224,18 +233,24 @@ QString durationText(std::int64_t seconds) {
     return sign + words.join(' ');
 }
 
-QString limitsText(const data::Limits& limits, const chart::NumberSeparators& separators) {
+QString limitsText(const data::Limits& limits, const chart::NumberSeparators& separators,
+                   const QString& unit) {
     auto value = [&](double v) { return number(v, separators); };
+    QString text = QStringLiteral("none");
     if (limits.low && limits.high) {
-        return QStringLiteral("%1 to %2").arg(value(*limits.low), value(*limits.high));
+        text = QStringLiteral("%1 to %2").arg(value(*limits.low), value(*limits.high));
+    } else if (limits.low) {
+        text = QStringLiteral("from %1").arg(value(*limits.low));
+    } else if (limits.high) {
+        text = QStringLiteral("up to %1").arg(value(*limits.high));
     }
-    if (limits.low) {
-        return QStringLiteral("from %1").arg(value(*limits.low));
+    if (limits.any() && !unit.isEmpty()) {
+        text += QLatin1Char(' ') + unit;
     }
-    if (limits.high) {
-        return QStringLiteral("up to %1").arg(value(*limits.high));
+    if (limits.any() && limits.minimumSeconds > 0) {
+        text += QStringLiteral(", for %1 or more").arg(durationText(limits.minimumSeconds));
     }
-    return QStringLiteral("none");
+    return text;
 }
 
 QString dateText(const data::MeasurementStore& store, std::int32_t slot,

@@ -209,9 +209,8 @@ QString StatisticsWindow::titleText() const {
     QStringList limits;
     for (const data::Series series : data::BothSeries) {
         const data::Limits& kept = document_.limits(series);
-        limits << QStringLiteral("%1 %2%3").arg(
-            seriesName(series).toLower(), limitsText(kept, style.separators),
-            kept.any() ? QStringLiteral(" ") + seriesUnit(series) : QString());
+        limits << QStringLiteral("%1 %2").arg(
+            seriesName(series).toLower(), limitsText(kept, style.separators, seriesUnit(series)));
     }
     return QStringLiteral("Statistics \u2013 %1, %2, %3, limits: %4")
         .arg(QString::fromStdString(document_.measurements().LoadedFileName), groupWords(document_),

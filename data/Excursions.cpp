@@ -32,6 +32,7 @@ ExcursionIndex::ExcursionIndex(ReadingSequence sequence, Series series, const Li
       time_(time),
       size_(sequence_.size()) {
     findRuns();
+    leaveOutShortRuns();
     sumRuns();
 }
 
@@ -55,6 +56,18 @@ void ExcursionIndex::findRuns() {
             runs_.push_back(Run{position, position, size_, side});
         }
     }
+}
+
+void ExcursionIndex::leaveOutShortRuns() {
+    if (limits_.minimumSeconds <= 0) {
+        return;
+    }
+    std::vector<Run> kept;
+    for (const Run& run : runs_) {
+        const std::int64_t seconds = time_.coveredSeconds(run.first, std::min(run.end, size_ - 1));
+        (seconds < limits_.minimumSeconds ? shortRuns_ : kept).push_back(run);
+    }
+    runs_ = std::move(kept);
 }
 
 void ExcursionIndex::sumRuns() {
@@ -89,14 +102,15 @@ std::int64_t ExcursionIndex::secondsWithin(const Run& run, std::size_t first, st
     return time_.coveredSeconds(start, std::min(run.end, last));
 }
 
-std::pair<std::size_t, std::size_t> ExcursionIndex::runsWithin(std::size_t first,
-                                                               std::size_t last) const {
+std::pair<std::size_t, std::size_t> ExcursionIndex::runsWithin(const std::vector<Run>& runs,
+                                                               std::size_t first,
+                                                               std::size_t last) {
     const auto lo = std::partition_point(
-        runs_.begin(), runs_.end(), [first](const Run& run) { return run.lastBeyond < first; });
+        runs.begin(), runs.end(), [first](const Run& run) { return run.lastBeyond < first; });
     const auto hi =
-        std::partition_point(lo, runs_.end(), [last](const Run& run) { return run.first <= last; });
-    return {static_cast<std::size_t>(lo - runs_.begin()),
-            static_cast<std::size_t>(hi - runs_.begin())};
+        std::partition_point(lo, runs.end(), [last](const Run& run) { return run.first <= last; });
+    return {static_cast<std::size_t>(lo - runs.begin()),
+            static_cast<std::size_t>(hi - runs.begin())};
 }
 
 std::vector<ExcursionSpan> ExcursionIndex::spansWithin(std::size_t first, std::size_t last) const {
@@ -122,6 +136,8 @@ ExcursionStatistics ExcursionIndex::of(std::size_t first, std::size_t last) cons
     }
     const std::int64_t shown = time_.coveredSeconds(first, last);
     out.shareWithin = shown > 0 ? 1.0 : std::numeric_limits<double>::quiet_NaN();
+    const auto [shortFrom, shortTo] = runsWithin(shortRuns_, first, last);
+    out.shorterLeftOut = shortTo - shortFrom;
     const auto [lo, hi] = runsWithin(first, last);
     if (lo >= hi) {
         return out;

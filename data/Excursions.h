@@ -20,9 +20,12 @@ namespace data {
 struct Limits {
     std::optional<double> low;
     std::optional<double> high;
+    // An alarm's delay: runs beyond a limit whose time covered is shorter than this
+    // (a door opened for ten minutes) are no excursions; 0 counts every run.
+    std::int64_t minimumSeconds = 0;
     bool any() const { return low.has_value() || high.has_value(); }
     friend bool operator==(const Limits& a, const Limits& b) {
-        return a.low == b.low && a.high == b.high;
+        return a.low == b.low && a.high == b.high && a.minimumSeconds == b.minimumSeconds;
     }
 };
 
@@ -43,6 +46,9 @@ struct ExcursionStatistics {
     // The share of the time covered from the first reading to the last spent within
     // the limits, 0 to 1; not a number when that time is zero.
     double shareWithin = 0.0;
+    // Runs beyond a limit shorter than the limits' minimum duration, left out of all
+    // the above.
+    std::size_t shorterLeftOut = 0;
 };
 
 // Where an excursion lies within a run of readings: its time is the time covered by
@@ -87,6 +93,8 @@ private:
     };
 
     void findRuns();
+    // Moves the runs shorter than the minimum duration aside.
+    void leaveOutShortRuns();
     void sumRuns();
     double valueAt(std::size_t position) const {
         return column_[static_cast<std::size_t>(sequence_.slotAt(position))];
@@ -96,7 +104,11 @@ private:
                                std::size_t& start) const;
     // The runs with a finite reading beyond the limit within first to last, as
     // indexes into runs_.
-    std::pair<std::size_t, std::size_t> runsWithin(std::size_t first, std::size_t last) const;
+    std::pair<std::size_t, std::size_t> runsWithin(std::size_t first, std::size_t last) const {
+        return runsWithin(runs_, first, last);
+    }
+    static std::pair<std::size_t, std::size_t> runsWithin(const std::vector<Run>& runs,
+                                                          std::size_t first, std::size_t last);
 
     ReadingSequence sequence_;
     const double* column_;  // the series' column, indexed by slot
@@ -104,6 +116,7 @@ private:
     const ElapsedTime& time_;
     std::size_t size_;
     std::vector<Run> runs_;
+    std::vector<Run> shortRuns_;  // left out for their minimum duration
     // Whole runs' times, summed from the first for each side, and the longest of each
     // block of runs, so that a range's sums and longest need no walk over every run.
     std::vector<std::int64_t> aboveBefore_;
