@@ -1,6 +1,7 @@
 #include "data/ElapsedTime.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 #include "data/DateNumber.h"
@@ -45,7 +46,19 @@ std::int64_t MomentWalk::at(std::size_t position) {
         dateKnown_ = true;
         toDay_ = secondsToDayOf(date);
     }
-    return toDay_ + secondOfDayOf(time);
+    return toDay_ + secondOfDay(time);
+}
+
+std::int64_t MomentWalk::secondOfDay(double timeNumber) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &timeNumber, sizeof bits);
+    const std::size_t place = (bits * 0x9E3779B97F4A7C15ULL) >> (64 - TimePlaceBits);
+    // Every place starts as the time number 0's, whose second of the day is 0.
+    if (timeKeys_[place] != bits) {
+        timeKeys_[place] = bits;
+        timeSeconds_[place] = secondOfDayOf(timeNumber);
+    }
+    return timeSeconds_[place];
 }
 
 // Steps forward of one length, one after another: the step to `first` and the

@@ -8,6 +8,7 @@
 // time of the whole run. A step forward longer than the readings' cadence allows
 // is a gap (StepCadence): time spanned counts it, time covered does not.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -35,10 +36,17 @@ public:
     std::int64_t at(std::size_t position);
 
 private:
+    // A logger reads at the same times of day every day: the seconds of the time
+    // numbers met lately are looked up, each the conversion's own.
+    std::int64_t secondOfDay(double timeNumber);
+
     const ReadingSequence& sequence_;
     double date_ = 0.0;
     bool dateKnown_ = false;
     std::int64_t toDay_ = 0;
+    static constexpr int TimePlaceBits = 8;
+    std::array<std::uint64_t, std::size_t{1} << TimePlaceBits> timeKeys_{};
+    std::array<std::int64_t, std::size_t{1} << TimePlaceBits> timeSeconds_{};
 };
 
 // The calendar day of a moment, in days since day zero.

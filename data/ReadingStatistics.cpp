@@ -44,6 +44,14 @@ struct Compensated {
 };
 using CompensatedSum = Compensated<long double>;
 
+// A sum with nothing kept of what it rounds away, for few terms of like sizes; read
+// as a compensated one.
+struct PlainSum {
+    double sum = 0;
+    double compensation = 0;
+    void add(double value) { sum += value; }
+};
+
 // Count, sum and sum of squared differences from the mean, kept in long double:
 // squares of the largest doubles stay finite, and blocks merge without the
 // cancellation of a plain sum of squares (Chan, Golub and LeVeque).
@@ -215,8 +223,10 @@ double dewPointFrom(double temperature, double logShare) {
 // The costly terms as they are, for a few readings at the ends of a run: the plain
 // way, which the remembered one gives bit for bit.
 struct PlainTerms {
+    explicit PlainTerms(const ReadingSequence& sequence) : moments(sequence) {}
     double kinetic(double temperature) { return kineticTerm(temperature); }
     double logShare(double humidity) { return logOfShare(humidity); }
+    MomentWalk moments;
 };
 
 // The mean kinetic temperature in degrees C from the mean of the readings' terms.
@@ -233,8 +243,10 @@ double weightedMean(const CompensatedSum& sum, long double weight) {
 
 // What one thread remembers while it summarises blocks one after another.
 struct StatisticsIndex::Remembrance {
+    explicit Remembrance(const ReadingSequence& sequence) : moments(sequence) {}
     Remembered<kineticTerm> kinetic;
     Remembered<logOfShare> logShare;
+    MomentWalk moments;  // kept from block to block, with the times of day it met
 };
 
 double dewPoint(double temperature, double relativeHumidity) {
@@ -274,14 +286,15 @@ struct TimeWeighted {
 };
 
 // A block's finite readings weighed by time, summed in Real: doubles (several times
-// faster) where no value is large enough for its product with a weight or their sum
-// to come near a double's largest, else long doubles. Products of tiny values and
-// whole seconds stay exact.
-template <typename Real>
+// faster, a plain sum of at most a block's products losing no more than a few
+// hundred roundings of the sum) where no value is large enough for its product with
+// a weight or their sum to come near a double's largest, else compensated long
+// doubles. Products of tiny values and whole seconds stay exact.
+template <typename Real, typename Sum>
 TimeWeighted weighedIn(std::size_t count, const double* weights, const double* temperatures,
                        const double* humidities, const double* kinetics) {
-    Compensated<Real> temperatureSum;
-    Compensated<Real> humiditySum;
+    Sum temperatureSum;
+    Sum humiditySum;
     double temperatureWeight = 0;
     double humidityWeight = 0;
     double kineticWeight = 0;
@@ -306,9 +319,11 @@ TimeWeighted weighedIn(std::size_t count, const double* weights, const double* t
     }
     TimeWeighted out;
     out.temperatureWeight = temperatureWeight;
-    out.temperatureSum.add(temperatureSum);
+    out.temperatureSum.add(static_cast<long double>(temperatureSum.sum));
+    out.temperatureSum.add(static_cast<long double>(temperatureSum.compensation));
     out.humidityWeight = humidityWeight;
-    out.humiditySum.add(humiditySum);
+    out.humiditySum.add(static_cast<long double>(humiditySum.sum));
+    out.humiditySum.add(static_cast<long double>(humiditySum.compensation));
     out.kineticWeight = kineticWeight;
     out.kineticSum = kineticSum;
     return out;
@@ -344,7 +359,7 @@ StatisticsIndex::StatisticsIndex(ReadingSequence sequence, const PieceRunner& ru
     const std::size_t shares = (blocks_.size() + ShareBlocks - 1) / ShareBlocks;
     run(shares, [this](std::size_t share) {
         const std::size_t end = std::min(blocks_.size(), (share + 1) * ShareBlocks);
-        const auto remembrance = std::make_unique<Remembrance>();
+        const auto remembrance = std::make_unique<Remembrance>(sequence_);
         for (std::size_t block = share * ShareBlocks; block < end; ++block) {
             blocks_[block] = summarise(block * BlockSize, (block + 1) * BlockSize, *remembrance);
         }
@@ -354,7 +369,7 @@ StatisticsIndex::StatisticsIndex(ReadingSequence sequence, const PieceRunner& ru
 StatisticsIndex::~StatisticsIndex() = default;
 
 StatisticsIndex::Block StatisticsIndex::summarise(std::size_t from, std::size_t to) const {
-    PlainTerms plain;
+    PlainTerms plain(sequence_);
     return summariseWith(from, to, plain);
 }
 
@@ -364,11 +379,10 @@ StatisticsIndex::Block StatisticsIndex::summarise(std::size_t from, std::size_t 
 }
 
 void StatisticsIndex::weighBy(const Cadence& cadence, std::size_t from, std::size_t to,
-                              double* weights) const {
+                              double* weights, MomentWalk& moments) const {
     if (from >= to) {
         return;
     }
-    MomentWalk moments(sequence_);
     std::int64_t next = moments.at(from);
     for (std::size_t position = from; position < to; ++position) {
         const std::int64_t now = next;
@@ -393,7 +407,7 @@ StatisticsIndex::Block StatisticsIndex::summariseWith(std::size_t from, std::siz
     block.readings = to - from;
     const std::size_t count = to - from;
     if (time_ != nullptr) {
-        weighBy(time_->cadence(), from, to, weights.data());
+        weighBy(time_->cadence(), from, to, weights.data(), terms.moments);
     }
     for (std::size_t i = 0; i < count; ++i) {
         const std::int32_t slot = sequence_.slotAt(from + i);
@@ -429,10 +443,11 @@ StatisticsIndex::Block StatisticsIndex::summariseWith(std::size_t from, std::siz
         };
         const bool small = std::max(size(block.temperature), size(block.humidity)) < 0x1p400;
         block.timeWeighted =
-            small ? weighedIn<double>(count, weights.data(), temperatures.data(), humidities.data(),
-                                      kinetics.data())
-                  : weighedIn<long double>(count, weights.data(), temperatures.data(),
-                                           humidities.data(), kinetics.data());
+            small ? weighedIn<double, PlainSum>(count, weights.data(), temperatures.data(),
+                                                humidities.data(), kinetics.data())
+                  : weighedIn<long double, Compensated<long double>>(
+                        count, weights.data(), temperatures.data(), humidities.data(),
+                        kinetics.data());
     }
     return block;
 }

@@ -92,7 +92,8 @@ private:
     template <typename Terms>
     Block summariseWith(std::size_t from, std::size_t to, Terms& terms) const;
     // The time each reading from `from` to before `to` stands for.
-    void weighBy(const Cadence& cadence, std::size_t from, std::size_t to, double* weights) const;
+    void weighBy(const Cadence& cadence, std::size_t from, std::size_t to, double* weights,
+                 MomentWalk& moments) const;
 
     ReadingSequence sequence_;
     const ElapsedTime* time_;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "data/DateNumber.h"
 #include "data/DtsFixtures.h"
 
 namespace {
@@ -178,6 +179,24 @@ TEST(ElapsedTimeTest, GapsAmongJitteryTimesAgreeWithAPlainWalk) {
     EXPECT_EQ(gaps, 300u);
     EXPECT_EQ(time.gaps(0, hours.size() - 1).count, gaps);
     EXPECT_EQ(time.coveredSeconds(0, hours.size() - 1), covered);
+}
+
+// A walk over readings remembers the seconds of the times of day it met: each
+// moment is still the label's own, whatever times come back or collide.
+TEST(ElapsedTimeTest, AWalksMomentsAreTheLabelsOwn) {
+    std::vector<data::DtsRecord> records;
+    std::uint64_t state = 3;
+    for (int i = 0; i < 50'000; ++i) {
+        state = state * 6364136223846793005u + 1442695040888963407u;
+        const double time = i % 3 == 0 ? (i % 144) / 144.0 : double(state >> 11) * 0x1p-53;
+        records.push_back(fixtures::reading(20.0, 50.0, 1, 46000 + i / 1000 - (i % 7 == 0 ? 3 : 0),
+                                            i % 11 == 0 ? -time : time));
+    }
+    const data::ReadingSequence sequence = sequenceOf(records);
+    data::MomentWalk walk(sequence);
+    for (std::size_t p = 0; p < records.size(); ++p) {
+        ASSERT_EQ(walk.at(p), data::secondsOfLabel(records[p].Date, records[p].Time)) << p;
+    }
 }
 
 }  // namespace
