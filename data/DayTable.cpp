@@ -9,7 +9,6 @@ namespace data {
 namespace {
 
 constexpr std::int64_t SecondsOfDay = 86'400;
-constexpr double NotANumber = std::numeric_limits<double>::quiet_NaN();
 
 // Readings a piece of the first pass looks at.
 constexpr std::size_t PieceSize = std::size_t{1} << 16;
@@ -133,14 +132,14 @@ DayIndex::DayIndex(ReadingSequence sequence, const ElapsedTime& time, const Piec
         }
     });
     // Runs cut by the pieces' ends are joined again.
-    for (std::vector<Summary>& piece : found) {
-        for (Summary& summary : piece) {
+    for (const std::vector<Summary>& piece : found) {
+        for (const Summary& summary : piece) {
             if (!runs_.empty() && runs_.back().day == summary.day &&
                 runs_.back().last + 1 == summary.first) {
                 runs_.back().merge(summary);
                 runs_.back().last = summary.last;
             } else {
-                runs_.push_back(std::move(summary));
+                runs_.push_back(summary);
             }
         }
     }
