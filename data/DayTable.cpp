@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
+#include "data/Remembered.h"
 #include "data/VectorState.h"
 
 namespace data {
@@ -119,15 +121,24 @@ DayIndex::DayIndex(ReadingSequence sequence, const ElapsedTime& time, const Piec
     std::vector<std::vector<Summary>> found(pieces);
     run(pieces, [&](std::size_t piece) {
         clearUpperVectorState();
-        const std::size_t end = std::min(size, (piece + 1) * PieceSize);
-        MomentWalk moments(sequence_);
-        for (std::size_t first = piece * PieceSize; first < end;) {
-            const std::int64_t day = dayOfMoment(moments.at(first));
+        const std::size_t from = piece * PieceSize;
+        const std::size_t end = std::min(size, from + PieceSize);
+        // The piece's moments, and the next one's first, read once.
+        std::vector<std::int64_t> moments(end - from + 1);
+        MomentWalk walk(sequence_);
+        for (std::size_t position = from; position < end; ++position) {
+            moments[position - from] = walk.at(position);
+        }
+        moments[end - from] = end < size ? walk.at(end) : moments[end - from - 1];
+        const auto kinetic = std::make_unique<Remembered<kineticTerm>>();
+        for (std::size_t first = from; first < end;) {
+            const std::int64_t day = dayOfMoment(moments[first - from]);
             std::size_t last = first;
-            while (last + 1 < end && dayOfMoment(moments.at(last + 1)) == day) {
+            while (last + 1 < end && dayOfMoment(moments[last + 1 - from]) == day) {
                 ++last;
             }
-            found[piece].push_back(summarise(first, last, last + 1));
+            found[piece].push_back(
+                summariseFrom(first, last, last + 1, &moments[first - from], *kinetic));
             first = last + 1;
         }
     });
@@ -149,19 +160,32 @@ DayIndex::~DayIndex() = default;
 
 DayIndex::Summary DayIndex::summarise(std::size_t first, std::size_t last,
                                       std::size_t stepsEnd) const {
+    std::vector<std::int64_t> moments(last - first + 2);
+    MomentWalk walk(sequence_);
+    for (std::size_t position = first; position <= last; ++position) {
+        moments[position - first] = walk.at(position);
+    }
+    moments[last + 1 - first] =
+        last + 1 < sequence_.size() ? walk.at(last + 1) : moments[last - first];
+    const auto kinetic = std::make_unique<Remembered<kineticTerm>>();
+    return summariseFrom(first, last, stepsEnd, moments.data(), *kinetic);
+}
+
+template <typename Kinetic>
+DayIndex::Summary DayIndex::summariseFrom(std::size_t first, std::size_t last, std::size_t stepsEnd,
+                                          const std::int64_t* moments, Kinetic& kinetic) const {
     const MeasurementStore& store = sequence_.store();
     const Cadence& cadence = time_.cadence();
-    MomentWalk moments(sequence_);
-    std::int64_t next = moments.at(first);
     Summary summary;
-    summary.day = dayOfMoment(next);
+    summary.day = dayOfMoment(moments[0]);
     summary.first = first;
     summary.last = last;
     summary.readings = last - first + 1;
+    double kineticWeight = 0;
+    double kineticSum = 0;
     for (std::size_t position = first; position <= last; ++position) {
-        const std::int64_t now = next;
-        next = position + 1 < sequence_.size() ? moments.at(position + 1) : now;
-        const std::int64_t step = position < stepsEnd ? next - now : 0;
+        const std::size_t i = position - first;
+        const std::int64_t step = position < stepsEnd ? moments[i + 1] - moments[i] : 0;
         const double weight = static_cast<double>(cadence.weightOf(step));
         summary.covered += time_.coveredOf(step);
         const std::int32_t slot = sequence_.slotAt(position);
@@ -174,10 +198,12 @@ DayIndex::Summary DayIndex::summarise(std::size_t first, std::size_t last,
         if (temperature + ZeroCelsiusInKelvin <= 0.0) {
             ++summary.atOrBelowAbsoluteZero;
         } else if (weight > 0.0) {
-            summary.kineticWeight += weight;
-            summary.kineticSum += static_cast<long double>(weight) * kineticTerm(temperature);
+            kineticWeight += weight;
+            kineticSum += weight * kinetic(temperature);
         }
     }
+    summary.kineticWeight = kineticWeight;
+    summary.kineticSum = kineticSum;
     return summary;
 }
 
@@ -192,36 +218,42 @@ std::vector<DayRow> DayIndex::of(std::size_t first, std::size_t last,
     // and read again. The last reading's step leads out of the range.
     auto from = std::partition_point(runs_.begin(), runs_.end(),
                                      [first](const Summary& run) { return run.last < first; });
-    std::vector<Summary> parts;
+    // Pointers to the summaries, in order of position: the whole runs' own, the cut
+    // ones' kept apart (at most two).
+    std::array<Summary, 2> cut;
+    std::size_t cutCount = 0;
+    std::vector<const Summary*> parts;
     for (auto run = from; run != runs_.end() && run->first <= last; ++run) {
         if (run->first >= first && run->last < last) {
-            parts.push_back(*run);
+            parts.push_back(&*run);
         } else {
-            parts.push_back(
-                summarise(std::max(run->first, first), std::min(run->last, last), last));
+            cut[cutCount] = summarise(std::max(run->first, first), std::min(run->last, last), last);
+            parts.push_back(&cut[cutCount++]);
         }
     }
-    // Readings of a day met again later join the day's first run.
-    std::vector<Summary> byDay = parts;
-    std::stable_sort(byDay.begin(), byDay.end(),
-                     [](const Summary& a, const Summary& b) { return a.day < b.day; });
-    std::vector<Summary> days;
-    for (const Summary& part : byDay) {
-        if (!days.empty() && days.back().day == part.day) {
-            days.back().merge(part);
-        } else {
-            days.push_back(part);
-        }
+    // Readings of a day met again later join the day's first run; mostly each day is
+    // one run, in order, and its row is made straight from it.
+    auto earlier = [](const Summary* a, const Summary* b) { return a->day < b->day; };
+    std::vector<const Summary*> byDay = parts;
+    if (!std::is_sorted(byDay.begin(), byDay.end(), earlier) ||
+        std::adjacent_find(byDay.begin(), byDay.end(), [](const Summary* a, const Summary* b) {
+            return a->day == b->day;
+        }) != byDay.end()) {
+        std::stable_sort(byDay.begin(), byDay.end(), earlier);
     }
-    rows.reserve(days.size());
-    for (const Summary& day : days) {
+    rows.reserve(byDay.size());
+    for (std::size_t i = 0; i < byDay.size();) {
+        Summary day = *byDay[i];
+        for (++i; i < byDay.size() && byDay[i]->day == day.day; ++i) {
+            day.merge(*byDay[i]);
+        }
         rows.push_back(day.row());
     }
     addTimeBeyond(rows, parts, first, last, excursions);
     return rows;
 }
 
-void DayIndex::addTimeBeyond(std::vector<DayRow>& rows, const std::vector<Summary>& parts,
+void DayIndex::addTimeBeyond(std::vector<DayRow>& rows, const std::vector<const Summary*>& parts,
                              std::size_t first, std::size_t last,
                              const std::array<const ExcursionIndex*, 2>& excursions) const {
     for (const Series series : {Series::Temperature, Series::Humidity}) {
@@ -232,17 +264,17 @@ void DayIndex::addTimeBeyond(std::vector<DayRow>& rows, const std::vector<Summar
         for (const ExcursionSpan& span : index->spansWithin(first, last)) {
             // The steps of the span, from `start` to the one before `stepsEnd`, split
             // among the days their readings belong to.
-            auto part = std::partition_point(parts.begin(), parts.end(),
-                                             [&](const Summary& p) { return p.last < span.start; });
-            for (; part != parts.end() && part->first < span.stepsEnd; ++part) {
-                const std::size_t a = std::max(part->first, span.start);
-                const std::size_t b = std::min(part->last + 1, span.stepsEnd);
+            auto part = std::partition_point(
+                parts.begin(), parts.end(), [&](const Summary* p) { return p->last < span.start; });
+            for (; part != parts.end() && (*part)->first < span.stepsEnd; ++part) {
+                const std::size_t a = std::max((*part)->first, span.start);
+                const std::size_t b = std::min((*part)->last + 1, span.stepsEnd);
                 if (a >= b) {
                     continue;
                 }
                 const std::int64_t seconds = time_.coveredSeconds(a, b);
                 auto row =
-                    std::lower_bound(rows.begin(), rows.end(), part->day,
+                    std::lower_bound(rows.begin(), rows.end(), (*part)->day,
                                      [](const DayRow& r, std::int64_t day) { return r.day < day; });
                 DaySeries& target =
                     series == Series::Temperature ? row->temperature : row->humidity;
