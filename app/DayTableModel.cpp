@@ -1,5 +1,7 @@
 #include "app/DayTableModel.h"
 
+#include "app/SeriesTexts.h"
+
 namespace app {
 
 void DayTableModel::setDays(std::vector<data::DayRow> days, data::SharedStore store,
@@ -48,10 +50,23 @@ QVariant DayTableModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant DayTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
+    if (orientation != Qt::Horizontal ||
+        (role != Qt::DisplayRole && role != Qt::ToolTipRole && role != Qt::AccessibleTextRole)) {
         return QAbstractTableModel::headerData(section, orientation, role);
     }
-    return DayTexts::heading(section);
+    const QString heading = DayTexts::heading(section);
+    if (role != Qt::DisplayRole) {
+        return heading;
+    }
+    // The series' name on a line of its own keeps the columns narrow.
+    QString shown = heading;
+    for (const data::Series series : data::BothSeries) {
+        const QString name = seriesName(series) + QLatin1Char(' ');
+        if (shown.startsWith(name)) {
+            shown.replace(name.size() - 1, 1, QLatin1Char('\n'));
+        }
+    }
+    return shown;
 }
 
 }  // namespace app

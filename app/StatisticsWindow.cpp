@@ -132,6 +132,13 @@ void StatisticsWindow::refreshDays(const data::ShownReadings& shown) {
         document_.days(shown.first, shown.last), shown.sequence.sharedStore(),
         {document_.limits(data::Series::Temperature), document_.limits(data::Series::Humidity)},
         {chart_.separators(), timeSeparatorOf(QLocale()), DateStyle::Label});
+    // Columns as wide as their headings and first rows, measured once: measuring
+    // again at each change would cost more than the table itself.
+    if (!daysSized_ && days_.rowCount() > 0) {
+        daysView->horizontalHeader()->setResizeContentsPrecision(100);
+        daysView->resizeColumnsToContents();
+        daysSized_ = true;
+    }
 }
 
 void StatisticsWindow::showEvent(QShowEvent* event) {

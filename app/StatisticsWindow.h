@@ -84,6 +84,7 @@ private:
     data::ShownFigures figures_;
     StatisticsTable table_;
     DayTableModel days_;
+    bool daysSized_ = false;
     // Each row's name, temperature and humidity; the same rows for every table.
     std::vector<std::array<QLabel*, 3>> rows_;
 };
