@@ -21,18 +21,9 @@
 namespace bench {
 namespace {
 
-void BM_StatisticsOfShownRange(benchmark::State& state, Shape shape) {
-    // Nothing left for the disk to write from the cases before (the exports' files),
-    // which would take a processor from this one.
-    ::sync();
-    EmptyWindow loaded;
-    loaded.form.loadFile(QString::fromStdString(loggerFile(state.range(0), shape)));
-    loaded.form.repaint();
-    const auto start = std::chrono::steady_clock::now();
-    loaded.form.showStatistics();
-    const double firstSeconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    // Ranges that start and end inside blocks: zoomed in step by step, then out.
+// Times the statistics window brought up to date on ranges that start and end inside
+// blocks: zoomed in step by step, then out, each step untimed.
+void refreshAtEachZoomStep(benchmark::State& state, EmptyWindow& loaded) {
     int step = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -45,6 +36,20 @@ void BM_StatisticsOfShownRange(benchmark::State& state, Shape shape) {
         state.ResumeTiming();
         loaded.form.statisticsWindow->refresh();
     }
+}
+
+void BM_StatisticsOfShownRange(benchmark::State& state, Shape shape) {
+    // Nothing left for the disk to write from the cases before (the exports' files),
+    // which would take a processor from this one.
+    ::sync();
+    EmptyWindow loaded;
+    loaded.form.loadFile(QString::fromStdString(loggerFile(state.range(0), shape)));
+    loaded.form.repaint();
+    const auto start = std::chrono::steady_clock::now();
+    loaded.form.showStatistics();
+    const double firstSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    refreshAtEachZoomStep(state, loaded);
     state.counters["first_open_ms"] = firstSeconds * 1e3;
 }
 
@@ -62,18 +67,7 @@ void BM_DaysOfShownRange(benchmark::State& state, Shape shape) {
     loaded.form.statisticsWindow->refresh();
     const double wholeSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    int step = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        if (step % 8 < 4) {
-            loaded.form.zoomIn();
-        } else {
-            loaded.form.zoomOut();
-        }
-        ++step;
-        state.ResumeTiming();
-        loaded.form.statisticsWindow->refresh();
-    }
+    refreshAtEachZoomStep(state, loaded);
     state.counters["whole_file_ms"] = wholeSeconds * 1e3;
     state.counters["days"] =
         static_cast<double>(loaded.form.statisticsWindow->daysView->model()->rowCount());

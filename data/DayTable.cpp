@@ -28,29 +28,29 @@ struct SeriesDay {
     long double weight = 0;
     long double weighted = 0;
 
+    // Later readings replace an extreme only when strictly beyond it, so that the
+    // first reading with the value keeps it.
+    void takeExtremes(const ExtremeReading& low, const ExtremeReading& high) {
+        if (counted == 0 || low.value < minimum.value) {
+            minimum = low;
+        }
+        if (counted == 0 || high.value > maximum.value) {
+            maximum = high;
+        }
+    }
+
     void add(double value, std::int32_t slot, double stepWeight) {
         if (!std::isfinite(value)) {
             return;
         }
-        // The first reading with an extreme keeps it.
-        if (counted == 0 || value < minimum.value) {
-            minimum = {value, slot};
-        }
-        if (counted == 0 || value > maximum.value) {
-            maximum = {value, slot};
-        }
+        takeExtremes({value, slot}, {value, slot});
         ++counted;
         weight += stepWeight;
         weighted += static_cast<long double>(stepWeight) * value;
     }
     void merge(const SeriesDay& later) {
         if (later.counted > 0) {
-            if (counted == 0 || later.minimum.value < minimum.value) {
-                minimum = later.minimum;
-            }
-            if (counted == 0 || later.maximum.value > maximum.value) {
-                maximum = later.maximum;
-            }
+            takeExtremes(later.minimum, later.maximum);
         }
         counted += later.counted;
         weight += later.weight;

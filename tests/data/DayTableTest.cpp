@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/DtsFixtures.h"
+#include "data/PlainSteps.h"
 #include "data/ReadingIndexes.h"
 
 namespace {
@@ -28,19 +29,9 @@ struct Readings {
 // reading, as the excursions' definition reads.
 std::vector<data::DayRow> plainTable(const Readings& r, std::size_t first, std::size_t last,
                                      const data::Limits& tLimits, const data::Limits& hLimits) {
-    std::vector<long long> s;
-    for (const double hour : r.hours) {
-        s.push_back(std::llround(hour * 3600.0));
-    }
-    std::vector<long long> forward;
-    for (std::size_t i = 1; i < s.size(); ++i) {
-        if (s[i] > s[i - 1]) {
-            forward.push_back(s[i] - s[i - 1]);
-        }
-    }
-    std::sort(forward.begin(), forward.end());
-    const long long median = forward.empty() ? 0 : forward[(forward.size() - 1) / 2];
-    const long long threshold = median == 0 ? LLONG_MAX : std::max(3 * median, median + 59);
+    const fixtures::PlainSteps steps(r.hours);
+    const std::vector<long long>& s = steps.seconds;
+    const long long threshold = steps.threshold;
     struct Sums {
         data::DayRow row;
         long double tw = 0, tws = 0, hw = 0, hws = 0, kw = 0, ks = 0;

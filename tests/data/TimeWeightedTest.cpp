@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/DtsFixtures.h"
+#include "data/PlainSteps.h"
 #include "data/ReadingIndexes.h"
 
 namespace {
@@ -29,19 +30,9 @@ struct Weighed {
 // sorting them, each reading's weight from its own step, a sum over the run.
 Weighed plainlyWeighed(const std::vector<double>& hours, const std::vector<double>& t,
                        const std::vector<double>& h, std::size_t first, std::size_t last) {
-    std::vector<long long> seconds;
-    for (const double hour : hours) {
-        seconds.push_back(std::llround(hour * 3600.0));
-    }
-    std::vector<long long> forward;
-    for (std::size_t i = 1; i < seconds.size(); ++i) {
-        if (seconds[i] > seconds[i - 1]) {
-            forward.push_back(seconds[i] - seconds[i - 1]);
-        }
-    }
-    std::sort(forward.begin(), forward.end());
-    const long long median = forward.empty() ? 0 : forward[(forward.size() - 1) / 2];
-    const long long threshold = std::max(3 * median, median + 59);
+    const fixtures::PlainSteps steps(hours);
+    const std::vector<long long>& seconds = steps.seconds;
+    const long long threshold = steps.threshold;
     long double sumT = 0, weightT = 0, sumH = 0, weightH = 0, sumK = 0;
     for (std::size_t i = first; i < last; ++i) {
         const long long step = seconds[i + 1] - seconds[i];
