@@ -75,6 +75,7 @@ ElapsedTime::ElapsedTime(ReadingSequence sequence, const PieceRunner& run)
     std::vector<std::vector<Drop>> drops(pieces);
     std::vector<StepCounts> steps(pieces);
     std::vector<std::vector<StepRun>> runs(pieces);
+    nextSteps_.resize(sequence_.size());
     run(pieces, [&](std::size_t piece) {
         const std::size_t from = std::max<std::size_t>(1, piece * PieceSize);
         const std::size_t to = std::min(sequence_.size(), (piece + 1) * PieceSize);
@@ -86,6 +87,9 @@ ElapsedTime::ElapsedTime(ReadingSequence sequence, const PieceRunner& run)
             const std::int64_t now = moments.at(position);
             const std::int64_t step = now - before;
             before = now;
+            nextSteps_[position - 1] = step <= 0         ? 0
+                                       : step < LongStep ? static_cast<std::uint16_t>(step)
+                                                         : LongStep;
             if (step < 0) {
                 drops[piece].push_back({position, -step});
             }
@@ -173,6 +177,14 @@ void ElapsedTime::findGaps(const std::vector<std::vector<StepRun>>& runs, const 
 
 std::int64_t ElapsedTime::secondsAt(std::size_t position) const {
     return MomentWalk(sequence_).at(position);
+}
+
+void ElapsedTime::weightsOf(std::size_t from, std::size_t to, double* weights) const {
+    for (std::size_t position = from; position < to; ++position) {
+        const std::uint16_t kept = nextSteps_[position];
+        const std::int64_t step = kept == LongStep ? stepAt(position) : kept;
+        weights[position - from] = static_cast<double>(cadence_.weightOf(step));
+    }
 }
 
 std::int64_t ElapsedTime::stepAt(std::size_t position) const {

@@ -77,6 +77,9 @@ public:
     std::int64_t weightAt(std::size_t position) const {
         return cadence_.weightOf(stepAt(position));
     }
+    // The weights of the readings from `from` to before `to`, as weightAt() gives
+    // them, read from the steps kept in the first pass.
+    void weightsOf(std::size_t from, std::size_t to, double* weights) const;
     // The step from a reading to the next that counts as covered time: a step forward
     // that is no gap; nothing for the last reading.
     std::int64_t coveredStepAt(std::size_t position) const { return coveredOf(stepAt(position)); }
@@ -111,6 +114,12 @@ private:
     std::int64_t stepAt(std::size_t position) const;
 
     ReadingSequence sequence_;
+    // The step from each reading to the next in whole seconds, as the statistics
+    // weigh readings by it: 0 for a step back or none, LongStep for a step of 18 h
+    // or more, which is read again. Two bytes a reading spare the statistics'
+    // pass a second reading of every date and time.
+    static constexpr std::uint16_t LongStep = 0xFFFF;
+    std::vector<std::uint16_t> nextSteps_;
     // The position of each reading earlier than the one before it, in order, and
     // the sum of the drops of those before each (saturating).
     std::vector<std::size_t> backward_;

@@ -223,10 +223,8 @@ double dewPointFrom(double temperature, double logShare) {
 // The costly terms as they are, for a few readings at the ends of a run: the plain
 // way, which the remembered one gives bit for bit.
 struct PlainTerms {
-    explicit PlainTerms(const ReadingSequence& sequence) : moments(sequence) {}
     double kinetic(double temperature) { return kineticTerm(temperature); }
     double logShare(double humidity) { return logOfShare(humidity); }
-    MomentWalk moments;
 };
 
 // The mean kinetic temperature in degrees C from the mean of the readings' terms.
@@ -243,10 +241,8 @@ double weightedMean(const CompensatedSum& sum, long double weight) {
 
 // What one thread remembers while it summarises blocks one after another.
 struct StatisticsIndex::Remembrance {
-    explicit Remembrance(const ReadingSequence& sequence) : moments(sequence) {}
     Remembered<kineticTerm> kinetic;
     Remembered<logOfShare> logShare;
-    MomentWalk moments;  // kept from block to block, with the times of day it met
 };
 
 double dewPoint(double temperature, double relativeHumidity) {
@@ -359,7 +355,7 @@ StatisticsIndex::StatisticsIndex(ReadingSequence sequence, const PieceRunner& ru
     const std::size_t shares = (blocks_.size() + ShareBlocks - 1) / ShareBlocks;
     run(shares, [this](std::size_t share) {
         const std::size_t end = std::min(blocks_.size(), (share + 1) * ShareBlocks);
-        const auto remembrance = std::make_unique<Remembrance>(sequence_);
+        const auto remembrance = std::make_unique<Remembrance>();
         for (std::size_t block = share * ShareBlocks; block < end; ++block) {
             blocks_[block] = summarise(block * BlockSize, (block + 1) * BlockSize, *remembrance);
         }
@@ -369,26 +365,13 @@ StatisticsIndex::StatisticsIndex(ReadingSequence sequence, const PieceRunner& ru
 StatisticsIndex::~StatisticsIndex() = default;
 
 StatisticsIndex::Block StatisticsIndex::summarise(std::size_t from, std::size_t to) const {
-    PlainTerms plain(sequence_);
+    PlainTerms plain;
     return summariseWith(from, to, plain);
 }
 
 StatisticsIndex::Block StatisticsIndex::summarise(std::size_t from, std::size_t to,
                                                   Remembrance& remembrance) const {
     return summariseWith(from, to, remembrance);
-}
-
-void StatisticsIndex::weighBy(const Cadence& cadence, std::size_t from, std::size_t to,
-                              double* weights, MomentWalk& moments) const {
-    if (from >= to) {
-        return;
-    }
-    std::int64_t next = moments.at(from);
-    for (std::size_t position = from; position < to; ++position) {
-        const std::int64_t now = next;
-        next = position + 1 < size_ ? moments.at(position + 1) : now;
-        weights[position - from] = static_cast<double>(cadence.weightOf(next - now));
-    }
 }
 
 template <typename Terms>
@@ -407,7 +390,7 @@ StatisticsIndex::Block StatisticsIndex::summariseWith(std::size_t from, std::siz
     block.readings = to - from;
     const std::size_t count = to - from;
     if (time_ != nullptr) {
-        weighBy(time_->cadence(), from, to, weights.data(), terms.moments);
+        time_->weightsOf(from, to, weights.data());
     }
     for (std::size_t i = 0; i < count; ++i) {
         const std::int32_t slot = sequence_.slotAt(from + i);

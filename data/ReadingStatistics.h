@@ -91,9 +91,6 @@ private:
     Block summarise(std::size_t from, std::size_t to, Remembrance& remembrance) const;
     template <typename Terms>
     Block summariseWith(std::size_t from, std::size_t to, Terms& terms) const;
-    // The time each reading from `from` to before `to` stands for.
-    void weighBy(const Cadence& cadence, std::size_t from, std::size_t to, double* weights,
-                 MomentWalk& moments) const;
 
     ReadingSequence sequence_;
     const ElapsedTime* time_;
