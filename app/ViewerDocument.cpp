@@ -108,7 +108,7 @@ data::ShownFigures ViewerDocument::figures(std::size_t first, std::size_t last) 
 
 std::vector<data::DayRow> ViewerDocument::days(std::size_t first, std::size_t last) {
     const std::array<const data::ExcursionIndex*, 2> found = excursions();
-    return indexes_->get().days().of(first, last, found);
+    return indexes_->days().of(first, last, found);
 }
 
 ViewerDocument::Excursion ViewerDocument::findExcursion(double place, bool forward) {

@@ -25,8 +25,11 @@ struct SeriesDay {
     std::size_t counted = 0;
     ExtremeReading minimum;
     ExtremeReading maximum;
-    long double weight = 0;
-    long double weighted = 0;
+    // Sums in doubles: a day holds few readings (the weights are whole seconds,
+    // summed exactly), and even a clock stuck on one date for millions of readings
+    // leaves the mean's error far below the decimals shown.
+    double weight = 0;
+    double weighted = 0;
 
     // Later readings replace an extreme only when strictly beyond it, so that the
     // first reading with the value keeps it.
@@ -46,7 +49,7 @@ struct SeriesDay {
         takeExtremes({value, slot}, {value, slot});
         ++counted;
         weight += stepWeight;
-        weighted += static_cast<long double>(stepWeight) * value;
+        weighted += stepWeight * value;
     }
     void merge(const SeriesDay& later) {
         if (later.counted > 0) {
@@ -64,7 +67,7 @@ struct SeriesDay {
             out.maximum = maximum;
         }
         if (weight > 0) {
-            out.timeWeightedMean = static_cast<double>(weighted / weight);
+            out.timeWeightedMean = weighted / weight;
         }
         return out;
     }
@@ -80,8 +83,8 @@ struct DayIndex::Summary {
     std::int64_t covered = 0;
     SeriesDay temperature;
     SeriesDay humidity;
-    long double kineticWeight = 0;
-    long double kineticSum = 0;
+    double kineticWeight = 0;
+    double kineticSum = 0;
     std::size_t atOrBelowAbsoluteZero = 0;
 
     void merge(const Summary& later) {
@@ -102,8 +105,7 @@ struct DayIndex::Summary {
         out.humidity = humidity.row();
         if (kineticWeight > 0 && atOrBelowAbsoluteZero == 0) {
             out.meanKineticTemperature =
-                static_cast<double>(MktActivationEnergy / GasConstant /
-                                    -std::log(kineticSum / kineticWeight)) -
+                MktActivationEnergy / GasConstant / -std::log(kineticSum / kineticWeight) -
                 ZeroCelsiusInKelvin;
         }
         return out;
@@ -123,22 +125,20 @@ DayIndex::DayIndex(ReadingSequence sequence, const ElapsedTime& time, const Piec
         clearUpperVectorState();
         const std::size_t from = piece * PieceSize;
         const std::size_t end = std::min(size, from + PieceSize);
-        // The piece's moments, and the next one's first, read once.
-        std::vector<std::int64_t> moments(end - from + 1);
+        // The piece's steps, read once; a reading's day comes from its date.
+        std::vector<std::int64_t> steps(end - from);
+        time_.forwardStepsOf(from, end, steps.data());
         MomentWalk walk(sequence_);
-        for (std::size_t position = from; position < end; ++position) {
-            moments[position - from] = walk.at(position);
-        }
-        moments[end - from] = end < size ? walk.at(end) : moments[end - from - 1];
         const auto kinetic = std::make_unique<Remembered<kineticTerm>>();
+        std::int64_t nextDay = walk.dayAt(from);
         for (std::size_t first = from; first < end;) {
-            const std::int64_t day = dayOfMoment(moments[first - from]);
+            const std::int64_t day = nextDay;
             std::size_t last = first;
-            while (last + 1 < end && dayOfMoment(moments[last + 1 - from]) == day) {
+            while (last + 1 < end && (nextDay = walk.dayAt(last + 1)) == day) {
                 ++last;
             }
             found[piece].push_back(
-                summariseFrom(first, last, last + 1, &moments[first - from], *kinetic));
+                summariseFrom(day, first, last, last + 1, &steps[first - from], *kinetic));
             first = last + 1;
         }
     });
@@ -160,48 +160,58 @@ DayIndex::~DayIndex() = default;
 
 DayIndex::Summary DayIndex::summarise(std::size_t first, std::size_t last,
                                       std::size_t stepsEnd) const {
-    std::vector<std::int64_t> moments(last - first + 2);
-    MomentWalk walk(sequence_);
-    for (std::size_t position = first; position <= last; ++position) {
-        moments[position - first] = walk.at(position);
-    }
-    moments[last + 1 - first] =
-        last + 1 < sequence_.size() ? walk.at(last + 1) : moments[last - first];
+    std::vector<std::int64_t> steps(last - first + 1);
+    time_.forwardStepsOf(first, last + 1, steps.data());
     const auto kinetic = std::make_unique<Remembered<kineticTerm>>();
-    return summariseFrom(first, last, stepsEnd, moments.data(), *kinetic);
+    return summariseFrom(MomentWalk(sequence_).dayAt(first), first, last, stepsEnd, steps.data(),
+                         *kinetic);
 }
 
 template <typename Kinetic>
-DayIndex::Summary DayIndex::summariseFrom(std::size_t first, std::size_t last, std::size_t stepsEnd,
-                                          const std::int64_t* moments, Kinetic& kinetic) const {
+DayIndex::Summary DayIndex::summariseFrom(std::int64_t day, std::size_t first, std::size_t last,
+                                          std::size_t stepsEnd, const std::int64_t* steps,
+                                          Kinetic& kinetic) const {
     const MeasurementStore& store = sequence_.store();
     const Cadence& cadence = time_.cadence();
     Summary summary;
-    summary.day = dayOfMoment(moments[0]);
+    summary.day = day;
     summary.first = first;
     summary.last = last;
     summary.readings = last - first + 1;
+    // Sums kept in locals, where the compiler can hold them in registers.
+    SeriesDay temperatures;
+    SeriesDay humidities;
+    std::int64_t covered = 0;
     double kineticWeight = 0;
     double kineticSum = 0;
+    double lastTemperature = std::numeric_limits<double>::quiet_NaN();
+    double lastTerm = 0;
     for (std::size_t position = first; position <= last; ++position) {
-        const std::size_t i = position - first;
-        const std::int64_t step = position < stepsEnd ? moments[i + 1] - moments[i] : 0;
+        const std::int64_t step = position < stepsEnd ? steps[position - first] : 0;
         const double weight = static_cast<double>(cadence.weightOf(step));
-        summary.covered += time_.coveredOf(step);
+        covered += time_.coveredOf(step);
         const std::int32_t slot = sequence_.slotAt(position);
         const double temperature = store.Temperature(slot);
-        summary.temperature.add(temperature, slot, weight);
-        summary.humidity.add(store.Humidity(slot), slot, weight);
+        temperatures.add(temperature, slot, weight);
+        humidities.add(store.Humidity(slot), slot, weight);
         if (!std::isfinite(temperature)) {
             continue;
         }
         if (temperature + ZeroCelsiusInKelvin <= 0.0) {
             ++summary.atOrBelowAbsoluteZero;
         } else if (weight > 0.0) {
+            // A reading is often the one before it again.
+            if (!(temperature == lastTemperature)) {
+                lastTemperature = temperature;
+                lastTerm = kinetic(temperature);
+            }
             kineticWeight += weight;
-            kineticSum += weight * kinetic(temperature);
+            kineticSum += weight * lastTerm;
         }
     }
+    summary.temperature = temperatures;
+    summary.humidity = humidities;
+    summary.covered = covered;
     summary.kineticWeight = kineticWeight;
     summary.kineticSum = kineticSum;
     return summary;

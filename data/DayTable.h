@@ -72,11 +72,11 @@ public:
 private:
     // The summary of positions first to last whose steps before stepsEnd count.
     Summary summarise(std::size_t first, std::size_t last, std::size_t stepsEnd) const;
-    // The same from their moments (and the next reading's), with the kinetic terms
-    // of one thread.
+    // The same for readings of one day, from their steps forward to the next
+    // readings, with the kinetic terms of one thread.
     template <typename Kinetic>
-    Summary summariseFrom(std::size_t first, std::size_t last, std::size_t stepsEnd,
-                          const std::int64_t* moments, Kinetic& kinetic) const;
+    Summary summariseFrom(std::int64_t day, std::size_t first, std::size_t last,
+                          std::size_t stepsEnd, const std::int64_t* steps, Kinetic& kinetic) const;
     void addTimeBeyond(std::vector<DayRow>& rows, const std::vector<const Summary*>& parts,
                        std::size_t first, std::size_t last,
                        const std::array<const ExcursionIndex*, 2>& excursions) const;

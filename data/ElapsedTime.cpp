@@ -41,12 +41,26 @@ std::int64_t MomentWalk::at(std::size_t position) {
     if (!isConvertibleDateNumber(date) || !isConvertibleDateNumber(time)) {
         return 0;
     }
+    takeDate(date);
+    return toDay_ + secondOfDay(time);
+}
+
+std::int64_t MomentWalk::dayAt(std::size_t position) {
+    const std::int32_t slot = sequence_.slotAt(position);
+    const double date = sequence_.store().Date(slot);
+    if (!isConvertibleDateNumber(date) || !isConvertibleDateNumber(sequence_.store().Time(slot))) {
+        return 0;
+    }
+    takeDate(date);
+    return toDay_ / 86'400;
+}
+
+void MomentWalk::takeDate(double date) {
     if (!dateKnown_ || !(date == date_)) {
         date_ = date;
         dateKnown_ = true;
         toDay_ = secondsToDayOf(date);
     }
-    return toDay_ + secondOfDay(time);
 }
 
 std::int64_t MomentWalk::secondOfDay(double timeNumber) {
@@ -184,6 +198,14 @@ void ElapsedTime::weightsOf(std::size_t from, std::size_t to, double* weights) c
         const std::uint16_t kept = nextSteps_[position];
         const std::int64_t step = kept == LongStep ? stepAt(position) : kept;
         weights[position - from] = static_cast<double>(cadence_.weightOf(step));
+    }
+}
+
+void ElapsedTime::forwardStepsOf(std::size_t from, std::size_t to, std::int64_t* steps) const {
+    for (std::size_t position = from; position < to; ++position) {
+        const std::uint16_t kept = nextSteps_[position];
+        steps[position - from] =
+            kept == LongStep ? std::max<std::int64_t>(0, stepAt(position)) : kept;
     }
 }
 

@@ -34,11 +34,15 @@ class MomentWalk {
 public:
     explicit MomentWalk(const ReadingSequence& sequence) : sequence_(sequence) {}
     std::int64_t at(std::size_t position);
+    // The calendar day of a reading, as dayOfMoment(at(position)) gives it, from its
+    // date alone: a time of day never reaches the next day.
+    std::int64_t dayAt(std::size_t position);
 
 private:
     // A logger reads at the same times of day every day: the seconds of the time
     // numbers met lately are looked up, each the conversion's own.
     std::int64_t secondOfDay(double timeNumber);
+    void takeDate(double date);
 
     const ReadingSequence& sequence_;
     double date_ = 0.0;
@@ -80,6 +84,9 @@ public:
     // The weights of the readings from `from` to before `to`, as weightAt() gives
     // them, read from the steps kept in the first pass.
     void weightsOf(std::size_t from, std::size_t to, double* weights) const;
+    // The steps forward from the readings from `from` to before `to` to the next
+    // ones, read from the steps kept in the first pass: 0 for a step back or none.
+    void forwardStepsOf(std::size_t from, std::size_t to, std::int64_t* steps) const;
     // The step from a reading to the next that counts as covered time: a step forward
     // that is no gap; nothing for the last reading.
     std::int64_t coveredStepAt(std::size_t position) const { return coveredOf(stepAt(position)); }

@@ -23,12 +23,13 @@ public:
     const ReadingSequence& sequence() const { return sequence_; }
     const ElapsedTime& time() const { return time_; }
     const StatisticsIndex& statistics() const { return statistics_; }
-    // Made when first asked for, on every useful processor: a table per day is
-    // asked for far less often than the statistics, which need not wait for it.
-    const DayIndex& days() const {
-        std::call_once(daysMade_, [this] {
-            days_ = std::make_unique<DayIndex>(sequence_, time_, sideBySide(usefulThreads(8)));
-        });
+    // Made apart, after the rest, so that the statistics need not wait for it; by
+    // the runner when first asked for (on every useful processor unless given one).
+    // A failure leaves it to be made at the next call.
+    const DayIndex& days() const { return days(sideBySide(usefulThreads(8))); }
+    const DayIndex& days(const PieceRunner& run) const {
+        std::call_once(daysMade_,
+                       [this, &run] { days_ = std::make_unique<DayIndex>(sequence_, time_, run); });
         return *days_;
     }
 

@@ -14,26 +14,27 @@ namespace data {
 template <double (*Function)(double)>
 class Remembered {
 public:
-    Remembered() {
-        keys_.fill(0);
-        results_.fill(Function(0.0));
-    }
+    Remembered() { places_.fill(Place{0, Function(0.0)}); }
 
     double operator()(double value) {
         std::uint64_t bits = 0;
         std::memcpy(&bits, &value, sizeof bits);
         const std::size_t place = (bits * 0x9E3779B97F4A7C15ULL) >> (64 - PlaceBits);
-        if (keys_[place] != bits) {
-            keys_[place] = bits;
-            results_[place] = Function(value);
+        Place& kept = places_[place];
+        if (kept.key != bits) {
+            kept = Place{bits, Function(value)};
         }
-        return results_[place];
+        return kept.result;
     }
 
 private:
     static constexpr int PlaceBits = 12;
-    std::array<std::uint64_t, std::size_t{1} << PlaceBits> keys_;
-    std::array<double, std::size_t{1} << PlaceBits> results_;
+    // A value's key and result side by side: one line of the cache to read.
+    struct Place {
+        std::uint64_t key;
+        double result;
+    };
+    std::array<Place, std::size_t{1} << PlaceBits> places_;
 };
 
 }  // namespace data
