@@ -162,7 +162,7 @@ TEST(ElapsedTimeTest, GapsAmongJitteryTimesAgreeWithAPlainWalk) {
     std::vector<double> hours;
     double second = 0;
     for (int i = 0; i < 300'000; ++i) {
-        second += i % 1000 == 999 ? 5 * 3600 : 600 + (i * 7919) % 13 - 6;
+        second += i % 1000 == 999 ? 5 * 3600 : 600 + (i * 7919LL) % 13 - 6;
         hours.push_back(second / 3600.0);
     }
     const data::ElapsedTime time(atHours(hours), data::sideBySide(2));
