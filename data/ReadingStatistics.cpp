@@ -392,6 +392,10 @@ StatisticsIndex::Block StatisticsIndex::summariseWith(std::size_t from, std::siz
     if (time_ != nullptr) {
         time_->weightsOf(from, to, weights.data());
     }
+    // A block's kinetic terms, all positive and at most a block of them, summed in a
+    // double (the long double sum's serial additions cost more than the rest of
+    // the reading's work); the blocks' sums in long double.
+    double kineticSum = 0;
     for (std::size_t i = 0; i < count; ++i) {
         const std::int32_t slot = sequence_.slotAt(from + i);
         const double temperature = store.Temperature(slot);
@@ -409,9 +413,10 @@ StatisticsIndex::Block StatisticsIndex::summariseWith(std::size_t from, std::siz
             ++block.atOrBelowAbsoluteZero;
         } else {
             kinetics[i] = terms.kinetic(temperature);
-            block.kineticSum += kinetics[i];
+            kineticSum += kinetics[i];
         }
     }
+    block.kineticSum = kineticSum;
     auto of = [&slots](const std::array<double, BlockSize>& values) {
         return [&values, &slots](std::size_t i) { return std::pair{values[i], slots[i]}; };
     };
