@@ -325,6 +325,22 @@ TimeWeighted weighedIn(std::size_t count, const double* weights, const double* t
     return out;
 }
 
+// A block's readings weighed by time, in doubles where its values allow.
+template <typename Block>
+TimeWeighted weighedBlock(const Block& block, std::size_t count, const double* weights,
+                          const double* temperatures, const double* humidities,
+                          const double* kinetics) {
+    auto size = [](const SeriesBlock& series) {
+        return series.moments.count == 0
+                   ? 0.0
+                   : std::max(std::fabs(series.minimum.value), std::fabs(series.maximum.value));
+    };
+    const bool small = std::max(size(block.temperature), size(block.humidity)) < 0x1p400;
+    return small ? weighedIn<double, PlainSum>(count, weights, temperatures, humidities, kinetics)
+                 : weighedIn<long double, Compensated<long double>>(count, weights, temperatures,
+                                                                    humidities, kinetics);
+}
+
 struct StatisticsIndex::Block {
     std::size_t readings = 0;
     TimeWeighted timeWeighted;
@@ -424,18 +440,8 @@ StatisticsIndex::Block StatisticsIndex::summariseWith(std::size_t from, std::siz
     block.humidity = summariseSeries(0, count, of(humidities));
     block.dewPoint = summariseSeries(0, count, of(dewPoints));
     if (time_ != nullptr) {
-        auto size = [](const SeriesBlock& series) {
-            return series.moments.count == 0
-                       ? 0.0
-                       : std::max(std::fabs(series.minimum.value), std::fabs(series.maximum.value));
-        };
-        const bool small = std::max(size(block.temperature), size(block.humidity)) < 0x1p400;
-        block.timeWeighted =
-            small ? weighedIn<double, PlainSum>(count, weights.data(), temperatures.data(),
-                                                humidities.data(), kinetics.data())
-                  : weighedIn<long double, Compensated<long double>>(
-                        count, weights.data(), temperatures.data(), humidities.data(),
-                        kinetics.data());
+        block.timeWeighted = weighedBlock(block, count, weights.data(), temperatures.data(),
+                                          humidities.data(), kinetics.data());
     }
     return block;
 }
