@@ -67,8 +67,14 @@ LimitSettings::Read LimitSettings::read() const {
     }
     const QSettings settings(fileName_, QSettings::IniFormat);
     for (const data::Series series : data::BothSeries) {
-        const data::Limits limits{storedLimit(settings, limitKey(series, "Low")),
-                                  storedLimit(settings, limitKey(series, "High"))};
+        data::Limits limits{storedLimit(settings, limitKey(series, "Low")),
+                            storedLimit(settings, limitKey(series, "High"))};
+        // The alarm's delay in minutes; a value that is no duration counts every run.
+        const std::optional<double> minutes =
+            storedLimit(settings, limitKey(series, "MinimumMinutes"));
+        if (minutes && *minutes > 0 && *minutes < 1e9) {
+            limits.minimumSeconds = std::llround(*minutes * 60.0);
+        }
         if (limits.low && limits.high && *limits.low > *limits.high) {
             read.problems << QStringLiteral(
                                  "The kept %1 limits in \u201c%2\u201d were left out: "
@@ -97,6 +103,12 @@ QString LimitSettings::write(const BothLimits& limits) const {
                 } else {
                     settings.remove(limitKey(series, end));
                 }
+            }
+            if (kept.minimumSeconds > 0) {
+                settings.setValue(limitKey(series, "MinimumMinutes"),
+                                  static_cast<double>(kept.minimumSeconds) / 60.0);
+            } else {
+                settings.remove(limitKey(series, "MinimumMinutes"));
             }
         }
         settings.sync();

@@ -39,6 +39,31 @@ std::optional<double> readLimit(QLineEdit* edit, Refusal& refusal) {
     return std::nullopt;
 }
 
+// The shortest excursion in minutes, as seconds: 0 when empty, a refusal when it is
+// not a number of minutes from 0 up.
+std::int64_t readMinimum(QLineEdit* edit, Refusal& refusal) {
+    const QString text = edit->text().trimmed();
+    if (text.isEmpty()) {
+        return 0;
+    }
+    bool ok = false;
+    const double minutes = QLocale().toDouble(text, &ok);
+    if (ok && minutes >= 0 && minutes < 1e9) {
+        return std::llround(minutes * 60.0);
+    }
+    if (refusal.edit == nullptr) {
+        refusal = {edit, QStringLiteral("%1: \u201c%2\u201d is not a number of minutes.")
+                             .arg(edit->accessibleName(), textForDisplay(text, 24, 24))};
+    }
+    return 0;
+}
+
+QString minimumText(std::int64_t seconds) {
+    return seconds > 0 ? QLocale().toString(static_cast<double>(seconds) / 60.0, 'g',
+                                            QLocale::FloatingPointShortest)
+                       : QString();
+}
+
 }  // namespace
 
 QString limitText(const std::optional<double>& limit) {
@@ -63,11 +88,25 @@ LimitsDialog::LimitsDialog(QWidget* parent) : QDialog(parent) {
         addField(QStringLiteral("HumidityLowEdit"), name(data::Series::Humidity, "low"));
     humidityHighEdit =
         addField(QStringLiteral("HumidityHighEdit"), name(data::Series::Humidity, "high"));
-    for (QLineEdit* edit :
-         {temperatureLowEdit, temperatureHighEdit, humidityLowEdit, humidityHighEdit}) {
+    auto lasting = [](data::Series series) {
+        return QStringLiteral("%1: count only excursions lasting at least (min)")
+            .arg(seriesName(series));
+    };
+    temperatureMinimumEdit =
+        addField(QStringLiteral("TemperatureMinimumEdit"), lasting(data::Series::Temperature));
+    humidityMinimumEdit =
+        addField(QStringLiteral("HumidityMinimumEdit"), lasting(data::Series::Humidity));
+    for (QLineEdit* minimum : {temperatureMinimumEdit, humidityMinimumEdit}) {
+        minimum->setPlaceholderText(QStringLiteral("0"));
+    }
+    for (QLineEdit* edit : {temperatureLowEdit, temperatureHighEdit, temperatureMinimumEdit,
+                            humidityLowEdit, humidityHighEdit, humidityMinimumEdit}) {
         form->addRow(edit->accessibleName() + QLatin1Char(':'), edit);
     }
-    auto* hint = new QLabel(QStringLiteral("Leave a field empty for no limit."), this);
+    auto* hint = new QLabel(QStringLiteral("Leave a field empty for no limit; a run beyond the "
+                                           "limits shorter than its minutes is no excursion."),
+                            this);
+    hint->setWordWrap(true);
     layout->addWidget(hint);
     problemLabel = new QLabel(this);
     problemLabel->setObjectName(QStringLiteral("LimitsProblem"));
@@ -97,15 +136,19 @@ void LimitsDialog::setLimits(const data::Limits& temperature, const data::Limits
     temperatureHighEdit->setText(limitText(temperature.high));
     humidityLowEdit->setText(limitText(humidity.low));
     humidityHighEdit->setText(limitText(humidity.high));
+    temperatureMinimumEdit->setText(minimumText(temperature.minimumSeconds));
+    humidityMinimumEdit->setText(minimumText(humidity.minimumSeconds));
     problemLabel->clear();
 }
 
 void LimitsDialog::accept() {
     Refusal refusal;
     const data::Limits temperature{readLimit(temperatureLowEdit, refusal),
-                                   readLimit(temperatureHighEdit, refusal)};
+                                   readLimit(temperatureHighEdit, refusal),
+                                   readMinimum(temperatureMinimumEdit, refusal)};
     const data::Limits humidity{readLimit(humidityLowEdit, refusal),
-                                readLimit(humidityHighEdit, refusal)};
+                                readLimit(humidityHighEdit, refusal),
+                                readMinimum(humidityMinimumEdit, refusal)};
     const std::tuple<const data::Limits*, data::Series, QLineEdit*> pairs[] = {
         {&temperature, data::Series::Temperature, temperatureLowEdit},
         {&humidity, data::Series::Humidity, humidityLowEdit}};

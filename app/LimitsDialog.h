@@ -1,7 +1,8 @@
 #pragma once
 // "Limits": a low and a high limit for temperature and for humidity, each optional,
-// typed in the user's number format. A wrong entry says why and keeps the dialog
-// open.
+// typed in the user's number format, and for each series the shortest run beyond
+// them that counts as an excursion (an alarm's delay). A wrong entry says why and
+// keeps the dialog open.
 
 #include <QDialog>
 #include <QLabel>
@@ -29,6 +30,8 @@ public:
     QLineEdit* temperatureHighEdit = nullptr;
     QLineEdit* humidityLowEdit = nullptr;
     QLineEdit* humidityHighEdit = nullptr;
+    QLineEdit* temperatureMinimumEdit = nullptr;
+    QLineEdit* humidityMinimumEdit = nullptr;
     QLabel* problemLabel = nullptr;
 
 private:

@@ -32,11 +32,38 @@ QString scopeText(const data::ShownFigures& figures, const data::MeasurementStor
     if (statistics.readings == 0) {
         return QStringLiteral("No readings shown");
     }
+    // Gaps in the recording make the time covered shorter than the time spanned.
+    const QString time = figures.gaps.count == 0 ? durationText(figures.elapsedSeconds)
+                                                 : QStringLiteral("%1 spanned, %2 covered")
+                                                       .arg(durationText(figures.elapsedSeconds),
+                                                            durationText(figures.coveredSeconds));
     return QStringLiteral("%1 %2 shown, %3 to %4, %5")
         .arg(count(statistics.readings, style.separators),
              statistics.readings == 1 ? QStringLiteral("reading") : QStringLiteral("readings"),
              dateText(store, statistics.firstSlot, style),
-             dateText(store, statistics.lastSlot, style), durationText(figures.elapsedSeconds));
+             dateText(store, statistics.lastSlot, style), time);
+}
+
+// The gaps in the recording, where nothing was measured.
+QString gapsRemark(const data::ShownFigures& figures, const data::MeasurementStore& store,
+                   const StatisticsStyle& style) {
+    const data::Cadence& cadence = figures.cadence;
+    const std::size_t gaps = figures.gaps.count;
+    const QString longest = durationText(figures.gaps.longestSeconds);
+    const QString after = dateText(store, figures.longestGapSlot, style);
+    const QString rule =
+        QStringLiteral("steps longer than %1, where readings are usually %2 apart")
+            .arg(durationText(cadence.gapThreshold), durationText(cadence.medianStep));
+    if (gaps == 1) {
+        return QStringLiteral(
+                   "One gap in the recording (%1): %2 after %3; time covered leaves "
+                   "it out.")
+            .arg(rule, longest, after);
+    }
+    return QStringLiteral(
+               "%1 gaps in the recording (%2), the longest %3 after %4; time covered leaves "
+               "them out.")
+        .arg(count(gaps, style.separators), rule, longest, after);
 }
 
 // What the figures cover, where a reader might take them for more: time that ran
@@ -44,6 +71,9 @@ QString scopeText(const data::ShownFigures& figures, const data::MeasurementStor
 QStringList remarksOf(const data::ShownFigures& figures, const data::MeasurementStore& store,
                       const StatisticsStyle& style) {
     QStringList remarks;
+    if (figures.gaps.count > 0) {
+        remarks << gapsRemark(figures, store, style);
+    }
     const std::size_t steps = figures.backwardSteps.count;
     if (steps == 1) {
         remarks << QStringLiteral("Time runs backwards once, at %1; a step back adds no time.")
@@ -57,6 +87,15 @@ QStringList remarksOf(const data::ShownFigures& figures, const data::Measurement
     }
     for (const data::Series series : data::BothSeries) {
         const data::LimitFigures& limits = figures.of(series);
+        const std::size_t shorter = limits.excursions.shorterLeftOut;
+        if (shorter > 0) {
+            remarks << QStringLiteral("%1: %2 shorter than %3 left out, as the limits ask.")
+                           .arg(seriesName(series),
+                                shorter == 1 ? QStringLiteral("one run beyond the limits")
+                                             : QStringLiteral("%1 runs beyond the limits")
+                                                   .arg(count(shorter, style.separators)),
+                                durationText(limits.limits.minimumSeconds));
+        }
         if (limits.limits.any() && figures.statistics.readings > 0 && !limits.judged) {
             remarks << QStringLiteral(
                            "%1: no finite reading shown, nothing to judge against "
@@ -94,10 +133,15 @@ std::vector<Row> readingRows(const data::ReadingStatistics& statistics,
         {QStringLiteral("Maximum first at"), QStringLiteral("MaximumAt"), at(t.maximum),
          at(h.maximum)},
         {QStringLiteral("Mean"), QStringLiteral("Mean"), value(t.mean), value(h.mean)},
+        {QStringLiteral("Mean over time"), QStringLiteral("TimeWeightedMean"),
+         value(t.timeWeightedMean), value(h.timeWeightedMean)},
         {QStringLiteral("Standard deviation (n \u2212 1)"), QStringLiteral("StandardDeviation"),
          value(t.standardDeviation), value(h.standardDeviation)},
         {QStringLiteral("Mean kinetic temperature (%1)").arg(dewPointUnit()),
          QStringLiteral("MeanKineticTemperature"), value(statistics.meanKineticTemperature), none},
+        {QStringLiteral("Mean kinetic temperature over time (%1)").arg(dewPointUnit()),
+         QStringLiteral("TimeWeightedMeanKineticTemperature"),
+         value(statistics.timeWeightedMeanKineticTemperature), none},
         {dewName("minimum"), QStringLiteral("DewPointMinimum"), none, value(dew.minimum.value)},
         {QStringLiteral("Dew point minimum first at"), QStringLiteral("DewPointMinimumAt"), none,
          at(dew.minimum)},
@@ -131,7 +175,7 @@ std::vector<Row> excursionRows(const data::ShownFigures& figures,
          [&](const Excursions& e) { return slotText(e.longestStartSlot, store, style); }},
         {"First excursion starts", "FirstExcursionStart",
          [&](const Excursions& e) { return slotText(e.firstStartSlot, store, style); }},
-        {"Time within the limits", "TimeWithin",
+        {"Time within the limits, of the time covered", "TimeWithin",
          [&](const Excursions& e) {
              return std::isfinite(e.shareWithin)
                         ? number(e.shareWithin * 100.0, style.separators) + QStringLiteral(" %")
@@ -189,18 +233,24 @@ QString durationText(std::int64_t seconds) {
     return sign + words.join(' ');
 }
 
-QString limitsText(const data::Limits& limits, const chart::NumberSeparators& separators) {
+QString limitsText(const data::Limits& limits, const chart::NumberSeparators& separators,
+                   const QString& unit) {
     auto value = [&](double v) { return number(v, separators); };
+    QString text = QStringLiteral("none");
     if (limits.low && limits.high) {
-        return QStringLiteral("%1 to %2").arg(value(*limits.low), value(*limits.high));
+        text = QStringLiteral("%1 to %2").arg(value(*limits.low), value(*limits.high));
+    } else if (limits.low) {
+        text = QStringLiteral("from %1").arg(value(*limits.low));
+    } else if (limits.high) {
+        text = QStringLiteral("up to %1").arg(value(*limits.high));
     }
-    if (limits.low) {
-        return QStringLiteral("from %1").arg(value(*limits.low));
+    if (limits.any() && !unit.isEmpty()) {
+        text += QLatin1Char(' ') + unit;
     }
-    if (limits.high) {
-        return QStringLiteral("up to %1").arg(value(*limits.high));
+    if (limits.any() && limits.minimumSeconds > 0) {
+        text += QStringLiteral(", for %1 or more").arg(durationText(limits.minimumSeconds));
     }
-    return QStringLiteral("none");
+    return text;
 }
 
 QString dateText(const data::MeasurementStore& store, std::int32_t slot,

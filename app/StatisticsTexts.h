@@ -49,7 +49,10 @@ StatisticsTable statisticsTable(const data::ShownFigures& figures,
                                 const data::MeasurementStore& store, const StatisticsStyle& style);
 
 // A series' limits in words: "2 to 8", "from 30", "up to 60", "none".
-QString limitsText(const data::Limits& limits, const chart::NumberSeparators& separators);
+// With a unit, it follows the numbers; an alarm's delay is said after them (", for
+// 15 min or more").
+QString limitsText(const data::Limits& limits, const chart::NumberSeparators& separators,
+                   const QString& unit = QString());
 
 // The date and time of a slot in the given style.
 QString dateText(const data::MeasurementStore& store, std::int32_t slot,

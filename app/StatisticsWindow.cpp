@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -38,36 +39,23 @@ StatisticsWindow::StatisticsWindow(ViewerDocument& document, const chart::ChartW
     setObjectName(QStringLiteral("StatisticsWindow"));
     setWindowTitle(QStringLiteral("Statistics"));
     auto* layout = new QVBoxLayout(this);
-    scopeLabel = selectableLabel(QStringLiteral("StatisticsScope"));
-    remarksLabel = selectableLabel(QStringLiteral("StatisticsRemarks"));
+    // The export's dialog belongs to the main window, from whose menu it is run too.
+    dayExport = new DayExport(document_, chart_, parent != nullptr ? parent : this);
+    pages = new QTabWidget(this);
+    pages->setObjectName(QStringLiteral("StatisticsPages"));
+    pages->addTab(summaryPage(), QStringLiteral("&Summary"));
+    pages->addTab(daysPage(), QStringLiteral("&Days"));
+    layout->addWidget(pages);
     noticeLabel = selectableLabel(QStringLiteral("StatisticsNotice"));
-    // Sentences wrap to the window's width; the table's fields keep to one line.
-    for (QLabel* sentences : {scopeLabel, remarksLabel, noticeLabel}) {
-        sentences->setWordWrap(true);
-    }
-    layout->addWidget(scopeLabel);
-    layout->addWidget(remarksLabel);
-    auto* weights = new QLabel(
-        QStringLiteral("Each reading counts once (equal weights), whatever the time between "
-                       "readings. Readings that are not finite are left out."),
-        this);
-    weights->setWordWrap(true);
-    weights->setObjectName(QStringLiteral("StatisticsWeights"));
-    layout->addWidget(weights);
-    grid_ = new QGridLayout;
-    grid_->setHorizontalSpacing(16);
-    grid_->addWidget(new QLabel(seriesHeading(data::Series::Temperature), this), 0, 1);
-    grid_->addWidget(new QLabel(seriesHeading(data::Series::Humidity), this), 0, 2);
-    addRows(statisticsTable(data::ShownFigures(), data::MeasurementStore(), {}));
-    layout->addLayout(grid_);
+    noticeLabel->setWordWrap(true);
     layout->addWidget(noticeLabel);
-    layout->addStretch();
     copyButton = new QPushButton(QStringLiteral("Copy"), this);
     copyButton->setObjectName(QStringLiteral("StatisticsCopy"));
     copyButton->setAccessibleName(QStringLiteral("Copy the statistics"));
     connect(copyButton, &QPushButton::clicked, this, &StatisticsWindow::copy);
     layout->addWidget(copyButton, 0, Qt::AlignRight);
     setNotice(QString());
+    connect(pages, &QTabWidget::currentChanged, this, &StatisticsWindow::scheduleRefresh);
 
     refreshTimer_.setSingleShot(true);
     refreshTimer_.setInterval(0);
@@ -83,6 +71,74 @@ QLabel* StatisticsWindow::selectableLabel(const QString& objectName) {
     label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     label->setTextFormat(Qt::PlainText);
     return label;
+}
+
+QWidget* StatisticsWindow::summaryPage() {
+    auto* page = new QWidget(this);
+    auto* layout = new QVBoxLayout(page);
+    scopeLabel = selectableLabel(QStringLiteral("StatisticsScope"));
+    remarksLabel = selectableLabel(QStringLiteral("StatisticsRemarks"));
+    // Sentences wrap to the window's width; the table's fields keep to one line.
+    for (QLabel* sentences : {scopeLabel, remarksLabel}) {
+        sentences->setWordWrap(true);
+    }
+    layout->addWidget(scopeLabel);
+    layout->addWidget(remarksLabel);
+    auto* weights = new QLabel(
+        QStringLiteral("Each reading counts once (equal weights), whatever the time between "
+                       "readings; the figures over time weigh each by the time to the next "
+                       "reading, a gap no more than the gap threshold. Readings that are not "
+                       "finite are left out."),
+        page);
+    weights->setWordWrap(true);
+    weights->setObjectName(QStringLiteral("StatisticsWeights"));
+    layout->addWidget(weights);
+    grid_ = new QGridLayout;
+    grid_->setHorizontalSpacing(16);
+    grid_->addWidget(new QLabel(seriesHeading(data::Series::Temperature), page), 0, 1);
+    grid_->addWidget(new QLabel(seriesHeading(data::Series::Humidity), page), 0, 2);
+    addRows(statisticsTable(data::ShownFigures(), data::MeasurementStore(), {}));
+    layout->addLayout(grid_);
+    layout->addStretch();
+    return page;
+}
+
+QWidget* StatisticsWindow::daysPage() {
+    auto* page = new QWidget(this);
+    auto* layout = new QVBoxLayout(page);
+    daysView = new QTableView(page);
+    daysView->setObjectName(QStringLiteral("StatisticsDays"));
+    daysView->setAccessibleName(QStringLiteral("Days"));
+    daysView->setModel(&days_);
+    daysView->verticalHeader()->hide();
+    daysView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    layout->addWidget(daysView);
+    auto* exportButton = new QPushButton(QStringLiteral("Export days…"), page);
+    exportButton->setObjectName(QStringLiteral("StatisticsExportDays"));
+    connect(exportButton, &QPushButton::clicked, dayExport->action, &QAction::trigger);
+    layout->addWidget(exportButton, 0, Qt::AlignRight);
+    return page;
+}
+
+bool StatisticsWindow::daysShown() const {
+    return pages->currentIndex() == 1;
+}
+
+void StatisticsWindow::refreshDays(const data::ShownReadings& shown) {
+    if (!daysShown()) {
+        return;
+    }
+    days_.setDays(
+        document_.days(shown.first, shown.last), shown.sequence.sharedStore(),
+        {document_.limits(data::Series::Temperature), document_.limits(data::Series::Humidity)},
+        {chart_.separators(), timeSeparatorOf(QLocale()), DateStyle::Label});
+    // Columns as wide as their headings and first rows, measured once: measuring
+    // again at each change would cost more than the table itself.
+    if (!daysSized_ && days_.rowCount() > 0) {
+        daysView->horizontalHeader()->setResizeContentsPrecision(100);
+        daysView->resizeColumnsToContents();
+        daysSized_ = true;
+    }
 }
 
 void StatisticsWindow::showEvent(QShowEvent* event) {
@@ -121,6 +177,7 @@ void StatisticsWindow::refresh() {
         throw std::runtime_error("The statistics of \"" + document_.measurements().LoadedFileName +
                                  "\" could not be made: out of memory");
     }
+    refreshDays(shown);
     table_ = statisticsTable(figures_, shown.store(),
                              {chart_.separators(), timeSeparatorOf(QLocale()), DateStyle::Label});
     scopeLabel->setText(withFiguresWhole(table_.scope));
@@ -159,9 +216,8 @@ QString StatisticsWindow::titleText() const {
     QStringList limits;
     for (const data::Series series : data::BothSeries) {
         const data::Limits& kept = document_.limits(series);
-        limits << QStringLiteral("%1 %2%3").arg(
-            seriesName(series).toLower(), limitsText(kept, style.separators),
-            kept.any() ? QStringLiteral(" ") + seriesUnit(series) : QString());
+        limits << QStringLiteral("%1 %2").arg(
+            seriesName(series).toLower(), limitsText(kept, style.separators, seriesUnit(series)));
     }
     return QStringLiteral("Statistics \u2013 %1, %2, %3, limits: %4")
         .arg(QString::fromStdString(document_.measurements().LoadedFileName), groupWords(document_),
@@ -174,11 +230,8 @@ void StatisticsWindow::setNotice(const QString& text) {
     noticeLabel->setVisible(!text.isEmpty());
 }
 
-void StatisticsWindow::copy() {
-    const StatisticsStyle style{chart_.separators(), timeSeparatorOf(QLocale()),
-                                DateStyle::Spreadsheet};
+QStringList StatisticsWindow::copyHeading(const StatisticsStyle& style) const {
     const data::MeasurementStore& store = document_.sequence().store();
-    const StatisticsTable table = statisticsTable(figures_, store, style);
     QStringList lines{
         QStringLiteral("File\t") + QString::fromStdString(document_.measurements().LoadedFileName),
         QStringLiteral("Group\t") + groupWords(document_)};
@@ -187,7 +240,20 @@ void StatisticsWindow::copy() {
                      .arg(dateText(store, figures_.statistics.firstSlot, style),
                           dateText(store, figures_.statistics.lastSlot, style));
     }
-    lines << table.scope << table.remarks << table.tabSeparatedRows();
+    return lines;
+}
+
+void StatisticsWindow::copy() {
+    const StatisticsStyle style{chart_.separators(), timeSeparatorOf(QLocale()),
+                                DateStyle::Spreadsheet};
+    QStringList lines = copyHeading(style);
+    if (daysShown()) {
+        lines << days_.tabSeparated(DateStyle::Spreadsheet);
+    } else {
+        const StatisticsTable table =
+            statisticsTable(figures_, document_.sequence().store(), style);
+        lines << table.scope << table.remarks << table.tabSeparatedRows();
+    }
     QGuiApplication::clipboard()->setText(lines.join('\n') + '\n');
 }
 

@@ -3,19 +3,24 @@
 // chart shows: its scope in words, remarks on what the figures cover, then a table of
 // quantities by series. It follows the document (loads, groups, limits) and the
 // chart (zoom, scroll, paging), brought up to date once a change is complete. Its
-// title names the file, the group, the shown range and the limits. Every text can
-// be selected; "Copy" puts the whole as tab-separated lines on the clipboard, dates
-// as a spreadsheet reads them. Screen readers hear each value with the quantity and
+// title names the file, the group, the shown range and the limits. A second page
+// gives the table per day of the same readings. Every text can be selected; "Copy"
+// puts the page shown as tab-separated lines on the clipboard, dates as a
+// spreadsheet reads them. Screen readers hear each value with the quantity and
 // series it belongs to.
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
 #include <QTimer>
 #include <QWidget>
 #include <array>
 #include <vector>
 
+#include "app/DayExport.h"
+#include "app/DayTableModel.h"
 #include "app/StatisticsTexts.h"
 #include "app/ViewerDocument.h"
 
@@ -51,12 +56,22 @@ public:
     QLabel* remarksLabel = nullptr;
     QLabel* noticeLabel = nullptr;
     QPushButton* copyButton = nullptr;
+    QTabWidget* pages = nullptr;  // the summary, the days
+    QTableView* daysView = nullptr;
+    DayExport* dayExport = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     QLabel* selectableLabel(const QString& objectName);
+    QWidget* summaryPage();
+    QWidget* daysPage();
+    bool daysShown() const;
+    // Brings the days up to date when their page is shown.
+    void refreshDays(const data::ShownReadings& shown);
+    // The lines that name the file, the group and the shown range.
+    QStringList copyHeading(const StatisticsStyle& style) const;
     // The table's rows, each a name and a field per series.
     void addRows(const StatisticsTable& table);
     void scheduleRefresh();
@@ -68,6 +83,8 @@ private:
     QTimer refreshTimer_;
     data::ShownFigures figures_;
     StatisticsTable table_;
+    DayTableModel days_;
+    bool daysSized_ = false;
     // Each row's name, temperature and humidity; the same rows for every table.
     std::vector<std::array<QLabel*, 3>> rows_;
 };

@@ -106,6 +106,11 @@ data::ShownFigures ViewerDocument::figures(std::size_t first, std::size_t last) 
     return figures;
 }
 
+std::vector<data::DayRow> ViewerDocument::days(std::size_t first, std::size_t last) {
+    const std::array<const data::ExcursionIndex*, 2> found = excursions();
+    return indexes_->days().of(first, last, found);
+}
+
 ViewerDocument::Excursion ViewerDocument::findExcursion(double place, bool forward) {
     Excursion found;
     bool anyLimits = false;

@@ -59,6 +59,9 @@ public:
     // Everything said of positions first to last of the sequence. Waits for the
     // indexes when they are still being made (and helps make them).
     data::ShownFigures figures(std::size_t first, std::size_t last);
+    // The table per day of positions first to last, with the time beyond the limits
+    // in force; waits for the indexes as figures() does.
+    std::vector<data::DayRow> days(std::size_t first, std::size_t last);
 
     // Where the next excursion (of either series) starts right of a place of the
     // sequence, or the previous one left of it; a place may lie between readings

@@ -72,7 +72,9 @@ void TForm1::createCommands() {
     groupSelector->yieldShortcut(exportReadingsAction->shortcut());
     contextMenu = new QMenu(this);
     contextMenu->setObjectName(QStringLiteral("ContextMenu"));
-    contextMenu->addActions({copyChartAction, saveChartAction, exportReadingsAction});
+    statisticsWindow = new StatisticsWindow(*document, *chart, this);
+    contextMenu->addActions({copyChartAction, saveChartAction, exportReadingsAction,
+                             statisticsWindow->dayExport->action});
     contextMenu->addSeparator();
     contextMenu->addAction(reloadAction);
     contextMenu->addSeparator();
@@ -84,7 +86,6 @@ void TForm1::createCommands() {
         saveDialog(this, "ExportDialog", QStringLiteral("Export shown readings"),
                    {QStringLiteral("CSV file (*.csv)"), QStringLiteral("All files (*)")});
     limitsDialog = new LimitsDialog(this);
-    statisticsWindow = new StatisticsWindow(*document, *chart, this);
     // The commands that follow excursions, or change what is counted, work from the
     // statistics window too, where a user watches their effect.
     statisticsWindow->addActions(
@@ -102,9 +103,9 @@ void TForm1::bindCommands() {
             [this] { runGuarded([this] { openContextMenu(chart->rect().center()); }); });
     // Commands with nothing to act on are disabled until a file is loaded.
     auto enable = [this] {
-        for (QAction* action :
-             {copyChartAction, saveChartAction, exportReadingsAction, reloadAction,
-              statisticsAction, nextExcursionAction, previousExcursionAction}) {
+        for (QAction* action : {copyChartAction, saveChartAction, exportReadingsAction,
+                                reloadAction, statisticsAction, nextExcursionAction,
+                                previousExcursionAction, statisticsWindow->dayExport->action}) {
             action->setEnabled(document->fileLoaded());
         }
     };

@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <QAbstractItemModel>
 #include <QLabel>
 #include <algorithm>
 #include <chrono>
@@ -20,18 +21,9 @@
 namespace bench {
 namespace {
 
-void BM_StatisticsOfShownRange(benchmark::State& state, Shape shape) {
-    // Nothing left for the disk to write from the cases before (the exports' files),
-    // which would take a processor from this one.
-    ::sync();
-    EmptyWindow loaded;
-    loaded.form.loadFile(QString::fromStdString(loggerFile(state.range(0), shape)));
-    loaded.form.repaint();
-    const auto start = std::chrono::steady_clock::now();
-    loaded.form.showStatistics();
-    const double firstSeconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    // Ranges that start and end inside blocks: zoomed in step by step, then out.
+// Times the statistics window brought up to date on ranges that start and end inside
+// blocks: zoomed in step by step, then out, each step untimed.
+void refreshAtEachZoomStep(benchmark::State& state, EmptyWindow& loaded) {
     int step = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -44,7 +36,41 @@ void BM_StatisticsOfShownRange(benchmark::State& state, Shape shape) {
         state.ResumeTiming();
         loaded.form.statisticsWindow->refresh();
     }
+}
+
+void BM_StatisticsOfShownRange(benchmark::State& state, Shape shape) {
+    // Nothing left for the disk to write from the cases before (the exports' files),
+    // which would take a processor from this one.
+    ::sync();
+    EmptyWindow loaded;
+    loaded.form.loadFile(QString::fromStdString(loggerFile(state.range(0), shape)));
+    loaded.form.repaint();
+    const auto start = std::chrono::steady_clock::now();
+    loaded.form.showStatistics();
+    const double firstSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    refreshAtEachZoomStep(state, loaded);
     state.counters["first_open_ms"] = firstSeconds * 1e3;
+}
+
+// The Days page of the statistics window: the whole file's table once (a counter),
+// then the tables of ranges zoomed in step by step and out, each brought up to date
+// as the window does after a change of the shown range.
+void BM_DaysOfShownRange(benchmark::State& state, Shape shape) {
+    ::sync();
+    EmptyWindow loaded;
+    loaded.form.loadFile(QString::fromStdString(loggerFile(state.range(0), shape)));
+    loaded.form.repaint();
+    loaded.form.showStatistics();
+    const auto start = std::chrono::steady_clock::now();
+    loaded.form.statisticsWindow->pages->setCurrentIndex(1);
+    loaded.form.statisticsWindow->refresh();
+    const double wholeSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    refreshAtEachZoomStep(state, loaded);
+    state.counters["whole_file_ms"] = wholeSeconds * 1e3;
+    state.counters["days"] =
+        static_cast<double>(loaded.form.statisticsWindow->daysView->model()->rowCount());
 }
 
 // Limits a third of the way in from each end of a series' range.
@@ -123,7 +149,10 @@ void registerStatisticsBenchmarks(const Sizes& sizes) {
             auto* next = benchmark::RegisterBenchmark(
                 (std::string("BM_NextExcursion/") + shapeName(shape)).c_str(),
                 [shape](benchmark::State& state) { BM_NextExcursion(state, shape); });
-            for (auto* registered : {statistics, limits, next}) {
+            auto* days = benchmark::RegisterBenchmark(
+                (std::string("BM_DaysOfShownRange/") + shapeName(shape)).c_str(),
+                [shape](benchmark::State& state) { BM_DaysOfShownRange(state, shape); });
+            for (auto* registered : {statistics, limits, next, days}) {
                 registered->Arg(records)->Unit(benchmark::kMillisecond);
                 if (sizes.smoke) {
                     registered->Iterations(1);
@@ -131,6 +160,7 @@ void registerStatisticsBenchmarks(const Sizes& sizes) {
             }
             // Each step zooms, untimed, which takes far longer than the statistics.
             statistics->Iterations(sizes.smoke ? 1 : 40);
+            days->Iterations(sizes.smoke ? 1 : 40);
         }
     }
 }

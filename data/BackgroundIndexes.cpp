@@ -22,20 +22,34 @@ BackgroundIndexes::~BackgroundIndexes() {
 }
 
 void BackgroundIndexes::make() noexcept {
+    const PieceRunner shared = [this](std::size_t count,
+                                      const std::function<void(std::size_t)>& piece) {
+        runShared(count, piece);
+    };
     std::unique_ptr<ReadingIndexes> made;
     std::exception_ptr failure;
     try {
-        made = std::make_unique<ReadingIndexes>(
-            sequence_, [this](std::size_t count, const std::function<void(std::size_t)>& piece) {
-                runShared(count, piece);
-            });
+        made = std::make_unique<ReadingIndexes>(sequence_, shared);
     } catch (...) {
         failure = std::current_exception();
     }
+    const ReadingIndexes* indexes = made.get();
     {
         const std::lock_guard<std::mutex> lock(mutex_);
         indexes_ = std::move(made);
         failure_ = failure;
+        indexesMade_ = true;
+    }
+    changed_.notify_all();
+    if (indexes != nullptr) {
+        try {
+            indexes->days(shared);
+        } catch (...) {
+            // Left for the caller to make when it asks (called off, out of memory).
+        }
+    }
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
         ended_ = true;
     }
     changed_.notify_all();
@@ -57,14 +71,14 @@ void BackgroundIndexes::runShared(std::size_t count,
     pieces->finish();  // waits for the pieces a caller runs too
 }
 
-void BackgroundIndexes::helpUntilMade() {
+void BackgroundIndexes::helpUntil(const bool& made) {
     std::shared_ptr<PieceWork> helped;
     for (;;) {
         std::shared_ptr<PieceWork> pieces;
         {
             std::unique_lock<std::mutex> lock(mutex_);
-            changed_.wait(lock, [&] { return ended_ || pieces_ != helped; });
-            if (ended_) {
+            changed_.wait(lock, [&] { return made || pieces_ != helped; });
+            if (made) {
                 return;
             }
             pieces = pieces_;
@@ -77,8 +91,16 @@ void BackgroundIndexes::helpUntilMade() {
 const ReadingIndexes& BackgroundIndexes::get() {
     if (!joined_) {
         if (thread_->count() > 0) {
-            helpUntilMade();
+            helpUntil(indexesMade_);
         }
+        const std::lock_guard<std::mutex> lock(mutex_);
+        if (indexes_) {
+            // The thread only reads them now, but for the days' index, which
+            // ReadingIndexes makes once whoever asks.
+            return *indexes_;
+        }
+    }
+    if (!joined_) {
         thread_->join();
         joined_ = true;
     }
@@ -94,6 +116,14 @@ const ReadingIndexes& BackgroundIndexes::get() {
         indexes_ = std::make_unique<ReadingIndexes>(sequence_, sideBySide(usefulThreads(8)));
     }
     return *indexes_;
+}
+
+const DayIndex& BackgroundIndexes::days() {
+    const ReadingIndexes& indexes = get();
+    if (!joined_ && thread_->count() > 0) {
+        helpUntil(ended_);
+    }
+    return indexes.days();
 }
 
 }  // namespace data

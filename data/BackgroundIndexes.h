@@ -1,9 +1,9 @@
 #pragma once
 // A sequence's indexes made on a thread of their own as soon as the sequence is
 // known (after a load, after a change of group), so that the first statistics asked
-// for are ready, or nearly so. A caller that asks before they are made joins in,
-// piece by piece, so that it waits half as long on two processors. Where no thread
-// can be had, the caller makes them when it first asks, on every processor there is.
+// for are ready, or nearly so; the table per day's index after them. A caller that asks before they
+// are made joins in, piece by piece, so that it waits half as long on two processors. Where no
+// thread can be had, the caller makes them when it first asks, on every processor there is.
 
 #include <atomic>
 #include <condition_variable>
@@ -28,20 +28,24 @@ public:
     // The indexes, once made. Throws what making them threw (running out of memory,
     // say); the next call tries again, here.
     const ReadingIndexes& get();
+    // The index of the days, once made; made here if the thread could not.
+    const DayIndex& days();
 
 private:
     void make() noexcept;
     // Runs the pieces on the background thread, where a waiting caller can join in.
     void runShared(std::size_t count, const std::function<void(std::size_t)>& piece);
-    void helpUntilMade();
+    // Runs pieces until the flag is set.
+    void helpUntil(const bool& made);
 
     ReadingSequence sequence_;
     std::atomic<bool> stop_{false};
     std::mutex mutex_;
     std::condition_variable changed_;
     std::shared_ptr<PieceWork> pieces_;  // those being made now
-    bool ended_ = false;
-    bool joined_ = false;  // the caller's alone
+    bool indexesMade_ = false;           // indexes_ or failure_ set
+    bool ended_ = false;                 // the days' index too
+    bool joined_ = false;                // the caller's alone
     std::unique_ptr<ReadingIndexes> indexes_;
     std::exception_ptr failure_;
     std::unique_ptr<WorkerThreads> thread_;  // last: joined before the rest goes

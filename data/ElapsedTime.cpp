@@ -1,6 +1,7 @@
 #include "data/ElapsedTime.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 #include "data/DateNumber.h"
@@ -24,50 +25,101 @@ struct Drop {
     std::int64_t seconds;
 };
 
-// The moments of readings read one after another: a reading's date is mostly the
-// one before it, whose seconds are kept.
-class MomentsInTurn {
-public:
-    explicit MomentsInTurn(const ReadingSequence& sequence) : sequence_(sequence) {}
+std::size_t piecesOf(const ReadingSequence& sequence) {
+    return (sequence.size() + PieceSize - 1) / PieceSize;
+}
 
-    std::int64_t at(std::size_t position) {
-        const std::int32_t slot = sequence_.slotAt(position);
-        const double date = sequence_.store().Date(slot);
-        const double time = sequence_.store().Time(slot);
-        if (!isConvertibleDateNumber(date) || !isConvertibleDateNumber(time)) {
-            return 0;
-        }
-        if (!(date == date_)) {
-            date_ = date;
-            toDay_ = secondsToDayOf(date);
-        }
-        return toDay_ + secondOfDayOf(time);
-    }
-
-private:
-    const ReadingSequence& sequence_;
-    double date_ = std::numeric_limits<double>::quiet_NaN();
-    std::int64_t toDay_ = 0;
-};
+// Runs of equal steps a piece keeps, at most: beyond, it is walked again for gaps.
+constexpr std::size_t MostRunsOfAPiece = PieceSize / 16;
 
 }  // namespace
 
+std::int64_t MomentWalk::at(std::size_t position) {
+    const std::int32_t slot = sequence_.slotAt(position);
+    const double date = sequence_.store().Date(slot);
+    const double time = sequence_.store().Time(slot);
+    if (!isConvertibleDateNumber(date) || !isConvertibleDateNumber(time)) {
+        return 0;
+    }
+    takeDate(date);
+    return toDay_ + secondOfDay(time);
+}
+
+std::int64_t MomentWalk::dayAt(std::size_t position) {
+    const std::int32_t slot = sequence_.slotAt(position);
+    const double date = sequence_.store().Date(slot);
+    if (!isConvertibleDateNumber(date) || !isConvertibleDateNumber(sequence_.store().Time(slot))) {
+        return 0;
+    }
+    takeDate(date);
+    return toDay_ / 86'400;
+}
+
+void MomentWalk::takeDate(double date) {
+    if (!dateKnown_ || !(date == date_)) {
+        date_ = date;
+        dateKnown_ = true;
+        toDay_ = secondsToDayOf(date);
+    }
+}
+
+std::int64_t MomentWalk::secondOfDay(double timeNumber) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &timeNumber, sizeof bits);
+    const std::size_t place = (bits * 0x9E3779B97F4A7C15ULL) >> (64 - TimePlaceBits);
+    // Every place starts as the time number 0's, whose second of the day is 0.
+    if (timeKeys_[place] != bits) {
+        timeKeys_[place] = bits;
+        timeSeconds_[place] = secondOfDayOf(timeNumber);
+    }
+    return timeSeconds_[place];
+}
+
+// Steps forward of one length, one after another: the step to `first` and the
+// count - 1 after it.
+struct ElapsedTime::StepRun {
+    std::size_t first;  // the reading the first step leads to
+    std::size_t count;
+    std::int64_t step;
+};
+
 ElapsedTime::ElapsedTime(ReadingSequence sequence, const PieceRunner& run)
     : sequence_(std::move(sequence)) {
-    const std::size_t size = sequence_.size();
-    const std::size_t pieces = (size + PieceSize - 1) / PieceSize;
+    const std::size_t pieces = piecesOf(sequence_);
     std::vector<std::vector<Drop>> drops(pieces);
+    std::vector<StepCounts> steps(pieces);
+    std::vector<std::vector<StepRun>> runs(pieces);
+    nextSteps_.resize(sequence_.size());
     run(pieces, [&](std::size_t piece) {
         const std::size_t from = std::max<std::size_t>(1, piece * PieceSize);
-        const std::size_t to = std::min(size, (piece + 1) * PieceSize);
-        MomentsInTurn moments(sequence_);
+        const std::size_t to = std::min(sequence_.size(), (piece + 1) * PieceSize);
+        MomentWalk moments(sequence_);
         std::int64_t before = from < to ? moments.at(from - 1) : 0;
+        std::vector<StepRun>& kept = runs[piece];
+        bool keeping = true;
         for (std::size_t position = from; position < to; ++position) {
             const std::int64_t now = moments.at(position);
-            if (now < before) {
-                drops[piece].push_back({position, before - now});
-            }
+            const std::int64_t step = now - before;
             before = now;
+            nextSteps_[position - 1] = step <= 0         ? 0
+                                       : step < LongStep ? static_cast<std::uint16_t>(step)
+                                                         : LongStep;
+            if (step < 0) {
+                drops[piece].push_back({position, -step});
+            }
+            steps[piece].add(step);
+            if (!keeping || step <= 0) {
+                continue;
+            }
+            if (!kept.empty() && kept.back().step == step &&
+                kept.back().first + kept.back().count == position) {
+                ++kept.back().count;
+            } else if (kept.size() < MostRunsOfAPiece) {
+                kept.push_back({position, 1, step});
+            } else {
+                keeping = false;
+                kept = {{to, 0, 0}};  // marks a piece to walk again
+            }
         }
     });
     std::int64_t sum = 0;
@@ -79,17 +131,91 @@ ElapsedTime::ElapsedTime(ReadingSequence sequence, const PieceRunner& run)
             dropsBefore_.push_back(sum);
         }
     }
+    for (std::size_t piece = 1; piece < pieces; ++piece) {
+        steps[0].merge(steps[piece]);
+    }
+    cadence_ = pieces > 0 ? steps[0].cadence() : Cadence{};
+    findGaps(runs, run);
+}
+
+void ElapsedTime::findGaps(const std::vector<std::vector<StepRun>>& runs, const PieceRunner& run) {
+    struct Gap {
+        std::size_t after;
+        std::int64_t seconds;
+    };
+    const std::size_t pieces = runs.size();
+    std::vector<std::vector<Gap>> found(pieces);
+    if (cadence_.medianStep > 0) {
+        run(pieces, [&](std::size_t piece) {
+            const std::vector<StepRun>& kept = runs[piece];
+            const bool walkAgain = kept.size() == 1 && kept.front().count == 0;
+            if (!walkAgain) {
+                for (const StepRun& steps : kept) {
+                    for (std::size_t i = 0; cadence_.isGap(steps.step) && i < steps.count; ++i) {
+                        found[piece].push_back({steps.first + i, steps.step});
+                    }
+                }
+                return;
+            }
+            const std::size_t from = std::max<std::size_t>(1, piece * PieceSize);
+            const std::size_t to = std::min(sequence_.size(), (piece + 1) * PieceSize);
+            MomentWalk moments(sequence_);
+            std::int64_t before = from < to ? moments.at(from - 1) : 0;
+            for (std::size_t position = from; position < to; ++position) {
+                const std::int64_t now = moments.at(position);
+                if (cadence_.isGap(now - before)) {
+                    found[piece].push_back({position, now - before});
+                }
+                before = now;
+            }
+        });
+    }
+    std::int64_t sum = 0;
+    gapsBefore_.push_back(0);
+    for (const std::vector<Gap>& piece : found) {
+        for (const Gap& gap : piece) {
+            gapEnds_.push_back(gap.after);
+            gapSeconds_.push_back(gap.seconds);
+            sum = saturatingSum(sum, gap.seconds);
+            gapsBefore_.push_back(sum);
+        }
+    }
+    for (std::size_t gap = 0; gap < gapSeconds_.size(); ++gap) {
+        if (gap % GapBlock == 0) {
+            longestOfBlock_.push_back(gap);
+        } else if (gapSeconds_[gap] > gapSeconds_[longestOfBlock_.back()]) {
+            longestOfBlock_.back() = gap;
+        }
+    }
 }
 
 std::int64_t ElapsedTime::secondsAt(std::size_t position) const {
-    const MeasurementStore& store = sequence_.store();
-    const std::int32_t slot = sequence_.slotAt(position);
-    const double date = store.Date(slot);
-    const double time = store.Time(slot);
-    if (!isConvertibleDateNumber(date) || !isConvertibleDateNumber(time)) {
+    return MomentWalk(sequence_).at(position);
+}
+
+void ElapsedTime::weightsOf(std::size_t from, std::size_t to, double* weights) const {
+    for (std::size_t position = from; position < to; ++position) {
+        const std::uint16_t kept = nextSteps_[position];
+        const std::int64_t step = kept == LongStep ? stepAt(position) : kept;
+        weights[position - from] = static_cast<double>(cadence_.weightOf(step));
+    }
+}
+
+void ElapsedTime::forwardStepsOf(std::size_t from, std::size_t to, std::int64_t* steps) const {
+    for (std::size_t position = from; position < to; ++position) {
+        const std::uint16_t kept = nextSteps_[position];
+        steps[position - from] =
+            kept == LongStep ? std::max<std::int64_t>(0, stepAt(position)) : kept;
+    }
+}
+
+std::int64_t ElapsedTime::stepAt(std::size_t position) const {
+    if (position + 1 >= sequence_.size()) {
         return 0;
     }
-    return secondsOfLabel(date, time);
+    MomentWalk moments(sequence_);
+    const std::int64_t now = moments.at(position);
+    return moments.at(position + 1) - now;
 }
 
 std::pair<std::size_t, std::size_t> ElapsedTime::stepsWithin(std::size_t first,
@@ -110,6 +236,46 @@ std::int64_t ElapsedTime::seconds(std::size_t first, std::size_t last) const {
     const std::int64_t drops = dropsBefore_[to] - dropsBefore_[from];
     const std::int64_t ends = secondsAt(last) - secondsAt(first);
     return std::max<std::int64_t>(0, saturatingSum(ends, drops));
+}
+
+std::pair<std::size_t, std::size_t> ElapsedTime::gapsWithin(std::size_t first,
+                                                            std::size_t last) const {
+    const auto from = std::upper_bound(gapEnds_.begin(), gapEnds_.end(), first);
+    const auto to = std::upper_bound(from, gapEnds_.end(), last);
+    return {static_cast<std::size_t>(from - gapEnds_.begin()),
+            static_cast<std::size_t>(to - gapEnds_.begin())};
+}
+
+std::int64_t ElapsedTime::coveredSeconds(std::size_t first, std::size_t last) const {
+    const auto [from, to] = gapsWithin(first, last);
+    const std::int64_t spanned = seconds(first, last);
+    return std::max<std::int64_t>(0, spanned - (gapsBefore_[to] - gapsBefore_[from]));
+}
+
+GapFigures ElapsedTime::gaps(std::size_t first, std::size_t last) const {
+    GapFigures figures;
+    if (first >= last || last >= sequence_.size()) {
+        return figures;
+    }
+    const auto [from, to] = gapsWithin(first, last);
+    figures.count = to - from;
+    auto consider = [&](std::size_t gap) {
+        if (gapSeconds_[gap] > figures.longestSeconds) {
+            figures.longestSeconds = gapSeconds_[gap];
+            figures.longestAfter = gapEnds_[gap] - 1;
+        }
+    };
+    std::size_t gap = from;
+    for (; gap < to && gap % GapBlock != 0; ++gap) {
+        consider(gap);
+    }
+    for (; gap + GapBlock <= to; gap += GapBlock) {
+        consider(longestOfBlock_[gap / GapBlock]);
+    }
+    for (; gap < to; ++gap) {
+        consider(gap);
+    }
+    return figures;
 }
 
 BackwardSteps ElapsedTime::backwardSteps(std::size_t first, std::size_t last) const {

@@ -32,6 +32,7 @@ ExcursionIndex::ExcursionIndex(ReadingSequence sequence, Series series, const Li
       time_(time),
       size_(sequence_.size()) {
     findRuns();
+    leaveOutShortRuns();
     sumRuns();
 }
 
@@ -57,13 +58,25 @@ void ExcursionIndex::findRuns() {
     }
 }
 
+void ExcursionIndex::leaveOutShortRuns() {
+    if (limits_.minimumSeconds <= 0) {
+        return;
+    }
+    std::vector<Run> kept;
+    for (const Run& run : runs_) {
+        const std::int64_t seconds = time_.coveredSeconds(run.first, std::min(run.end, size_ - 1));
+        (seconds < limits_.minimumSeconds ? shortRuns_ : kept).push_back(run);
+    }
+    runs_ = std::move(kept);
+}
+
 void ExcursionIndex::sumRuns() {
     aboveBefore_.assign(runs_.size() + 1, 0);
     belowBefore_.assign(runs_.size() + 1, 0);
     seconds_.resize(runs_.size());
     for (std::size_t i = 0; i < runs_.size(); ++i) {
         const Run& run = runs_[i];
-        seconds_[i] = time_.seconds(run.first, std::min(run.end, size_ - 1));
+        seconds_[i] = time_.coveredSeconds(run.first, std::min(run.end, size_ - 1));
         aboveBefore_[i + 1] = aboveBefore_[i] + (run.side == Beyond::Above ? seconds_[i] : 0);
         belowBefore_[i + 1] = belowBefore_[i] + (run.side == Beyond::Below ? seconds_[i] : 0);
     }
@@ -86,7 +99,34 @@ std::int64_t ExcursionIndex::secondsWithin(const Run& run, std::size_t first, st
     while (start < run.lastBeyond && !std::isfinite(valueAt(start))) {
         ++start;
     }
-    return time_.seconds(start, std::min(run.end, last));
+    return time_.coveredSeconds(start, std::min(run.end, last));
+}
+
+std::pair<std::size_t, std::size_t> ExcursionIndex::runsWithin(const std::vector<Run>& runs,
+                                                               std::size_t first,
+                                                               std::size_t last) {
+    const auto lo = std::partition_point(
+        runs.begin(), runs.end(), [first](const Run& run) { return run.lastBeyond < first; });
+    const auto hi =
+        std::partition_point(lo, runs.end(), [last](const Run& run) { return run.first <= last; });
+    return {static_cast<std::size_t>(lo - runs.begin()),
+            static_cast<std::size_t>(hi - runs.begin())};
+}
+
+std::vector<ExcursionSpan> ExcursionIndex::spansWithin(std::size_t first, std::size_t last) const {
+    std::vector<ExcursionSpan> spans;
+    if (first > last || last >= size_) {
+        return spans;
+    }
+    const auto [lo, hi] = runsWithin(first, last);
+    for (std::size_t i = lo; i < hi; ++i) {
+        ExcursionSpan span;
+        secondsWithin(runs_[i], first, last, span.start);
+        span.stepsEnd = std::min(runs_[i].end, last);
+        span.side = runs_[i].side;
+        spans.push_back(span);
+    }
+    return spans;
 }
 
 ExcursionStatistics ExcursionIndex::of(std::size_t first, std::size_t last) const {
@@ -94,17 +134,11 @@ ExcursionStatistics ExcursionIndex::of(std::size_t first, std::size_t last) cons
     if (first > last || last >= size_) {
         return out;
     }
-    const std::int64_t shown = time_.seconds(first, last);
+    const std::int64_t shown = time_.coveredSeconds(first, last);
     out.shareWithin = shown > 0 ? 1.0 : std::numeric_limits<double>::quiet_NaN();
-    // The runs with a finite reading beyond the limit within first to last.
-    const auto lo = static_cast<std::size_t>(
-        std::partition_point(runs_.begin(), runs_.end(),
-                             [first](const Run& run) { return run.lastBeyond < first; }) -
-        runs_.begin());
-    const auto hi = static_cast<std::size_t>(
-        std::partition_point(runs_.begin(), runs_.end(),
-                             [last](const Run& run) { return run.first <= last; }) -
-        runs_.begin());
+    const auto [shortFrom, shortTo] = runsWithin(shortRuns_, first, last);
+    out.shorterLeftOut = shortTo - shortFrom;
+    const auto [lo, hi] = runsWithin(first, last);
     if (lo >= hi) {
         return out;
     }

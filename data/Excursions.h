@@ -4,7 +4,8 @@
 // on a limit is within). Readings that are not finite neither start nor end a run.
 // It lasts from its first reading to the first reading back within the limits, or,
 // when none follows in the run looked at, to the last reading; its time is the
-// elapsed time between the two (ElapsedTime: a clock set back adds nothing).
+// time covered between the two (ElapsedTime: a clock set back adds nothing, and a
+// gap in the recording, where nothing was measured, is not counted).
 
 #include <cstddef>
 #include <cstdint>
@@ -19,9 +20,12 @@ namespace data {
 struct Limits {
     std::optional<double> low;
     std::optional<double> high;
+    // An alarm's delay: runs beyond a limit whose time covered is shorter than this
+    // (a door opened for ten minutes) are no excursions; 0 counts every run.
+    std::int64_t minimumSeconds = 0;
     bool any() const { return low.has_value() || high.has_value(); }
     friend bool operator==(const Limits& a, const Limits& b) {
-        return a.low == b.low && a.high == b.high;
+        return a.low == b.low && a.high == b.high && a.minimumSeconds == b.minimumSeconds;
     }
 };
 
@@ -39,9 +43,21 @@ struct ExcursionStatistics {
     std::int64_t longestSeconds = 0;
     std::int32_t longestStartSlot = 0;
     std::int32_t firstStartSlot = 0;
-    // The share of the time from the first reading to the last spent within the
-    // limits, 0 to 1; not a number when that time is zero.
+    // The share of the time covered from the first reading to the last spent within
+    // the limits, 0 to 1; not a number when that time is zero.
     double shareWithin = 0.0;
+    // Runs beyond a limit shorter than the limits' minimum duration, left out of all
+    // the above.
+    std::size_t shorterLeftOut = 0;
+};
+
+// Where an excursion lies within a run of readings: its time is the time covered by
+// the steps from the reading at `start` to the one before `stepsEnd`, each step
+// from a reading to the next.
+struct ExcursionSpan {
+    std::size_t start = 0;
+    std::size_t stepsEnd = 0;
+    Beyond side = Beyond::Within;
 };
 
 // Readings closer than this share of a reading's width to a place count as at it.
@@ -62,6 +78,8 @@ public:
     // The position where the first excursion starting right of a place starts, or the
     // last one starting left of it. The place is a position, perhaps between two
     // readings or beyond either end; a start within PositionTolerance of it is at it.
+    // Of the readings at positions first to last alone, in order.
+    std::vector<ExcursionSpan> spansWithin(std::size_t first, std::size_t last) const;
     std::optional<std::size_t> nextStart(double place) const;
     std::optional<std::size_t> previousStart(double place) const;
     std::size_t count() const { return runs_.size(); }
@@ -75,6 +93,8 @@ private:
     };
 
     void findRuns();
+    // Moves the runs shorter than the minimum duration aside.
+    void leaveOutShortRuns();
     void sumRuns();
     double valueAt(std::size_t position) const {
         return column_[static_cast<std::size_t>(sequence_.slotAt(position))];
@@ -82,6 +102,13 @@ private:
     // The run's time within positions first to last, and where it starts there.
     std::int64_t secondsWithin(const Run& run, std::size_t first, std::size_t last,
                                std::size_t& start) const;
+    // The runs with a finite reading beyond the limit within first to last, as
+    // indexes into runs_.
+    std::pair<std::size_t, std::size_t> runsWithin(std::size_t first, std::size_t last) const {
+        return runsWithin(runs_, first, last);
+    }
+    static std::pair<std::size_t, std::size_t> runsWithin(const std::vector<Run>& runs,
+                                                          std::size_t first, std::size_t last);
 
     ReadingSequence sequence_;
     const double* column_;  // the series' column, indexed by slot
@@ -89,6 +116,7 @@ private:
     const ElapsedTime& time_;
     std::size_t size_;
     std::vector<Run> runs_;
+    std::vector<Run> shortRuns_;  // left out for their minimum duration
     // Whole runs' times, summed from the first for each side, and the longest of each
     // block of runs, so that a range's sums and longest need no walk over every run.
     std::vector<std::int64_t> aboveBefore_;

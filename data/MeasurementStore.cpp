@@ -1,7 +1,5 @@
 #include "data/MeasurementStore.h"
 
-#include <cassert>
-
 namespace data {
 
 MeasurementStore::MeasurementStore()
@@ -21,11 +19,6 @@ void MeasurementStore::append(const DtsRecord& record) {
     date_.push_back(record.Date);
     time_.push_back(record.Time);
     group_.push_back(record.Group);
-}
-
-std::size_t MeasurementStore::index(std::int32_t slot) const {
-    assert(slot >= 0 && slot <= RecordCount());
-    return static_cast<std::size_t>(slot);
 }
 
 }  // namespace data

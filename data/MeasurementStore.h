@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -34,7 +35,11 @@ public:
     const std::uint8_t* GroupColumn() const { return group_.data(); }
 
 private:
-    std::size_t index(std::int32_t slot) const;
+    // Read for every reading of every pass: inline, checked in debug builds.
+    std::size_t index(std::int32_t slot) const {
+        assert(slot >= 0 && slot <= RecordCount());
+        return static_cast<std::size_t>(slot);
+    }
 
     std::vector<double> temperature_;
     std::vector<double> humidity_;

@@ -1,8 +1,12 @@
 #pragma once
 // What is made once from a sequence of readings to answer for any run of it: the
-// time it covers and the summaries of its blocks, so that each answer then takes
-// microseconds.
+// time it covers, the summaries of its blocks and of its days, so that each answer
+// then takes microseconds.
 
+#include <memory>
+#include <mutex>
+
+#include "data/DayTable.h"
 #include "data/ElapsedTime.h"
 #include "data/ReadingSequence.h"
 #include "data/ReadingStatistics.h"
@@ -14,16 +18,27 @@ class ReadingIndexes {
 public:
     // Made in pieces by the runner.
     explicit ReadingIndexes(const ReadingSequence& sequence, const PieceRunner& run = sideBySide(1))
-        : sequence_(sequence), time_(sequence, run), statistics_(sequence, run) {}
+        : sequence_(sequence), time_(sequence, run), statistics_(sequence, run, &time_) {}
 
     const ReadingSequence& sequence() const { return sequence_; }
     const ElapsedTime& time() const { return time_; }
     const StatisticsIndex& statistics() const { return statistics_; }
+    // Made apart, after the rest, so that the statistics need not wait for it; by
+    // the runner when first asked for (on every useful processor unless given one).
+    // A failure leaves it to be made at the next call.
+    const DayIndex& days() const { return days(sideBySide(usefulThreads(8))); }
+    const DayIndex& days(const PieceRunner& run) const {
+        std::call_once(daysMade_,
+                       [this, &run] { days_ = std::make_unique<DayIndex>(sequence_, time_, run); });
+        return *days_;
+    }
 
 private:
     ReadingSequence sequence_;
     ElapsedTime time_;
     StatisticsIndex statistics_;
+    mutable std::once_flag daysMade_;
+    mutable std::unique_ptr<DayIndex> days_;
 };
 
 }  // namespace data

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 
+#include "data/Remembered.h"
 #include "data/SideBySide.h"
 #include "data/VectorState.h"
 
@@ -15,6 +16,8 @@ namespace {
 // Readings a block summarises: small enough that a run's two partial blocks are read
 // in microseconds, large enough that ten million readings make ten thousand blocks.
 constexpr std::size_t BlockSize = 1024;
+
+constexpr double NotANumber = std::numeric_limits<double>::quiet_NaN();
 
 constexpr double MagnusA = 17.625;
 constexpr double MagnusB = 243.04;
@@ -40,6 +43,14 @@ struct Compensated {
     Real value() const { return sum + compensation; }
 };
 using CompensatedSum = Compensated<long double>;
+
+// A sum with nothing kept of what it rounds away, for few terms of like sizes; read
+// as a compensated one.
+struct PlainSum {
+    double sum = 0;
+    double compensation = 0;
+    void add(double value) { sum += value; }
+};
 
 // Count, sum and sum of squared differences from the mean, kept in long double:
 // squares of the largest doubles stay finite, and blocks merge without the
@@ -209,42 +220,22 @@ double dewPointFrom(double temperature, double logShare) {
     return MagnusB * gamma / (MagnusA - gamma);
 }
 
-// A function's results for the values met lately, each the function's own, bit for
-// bit. Loggers write readings of a few decimals, so the same temperature and the
-// same humidity come back again and again: their exp() and log() are looked up
-// instead of worked out. Every place starts as zero's, so that any value found there
-// has its true result.
-template <double (*Function)(double)>
-class Remembered {
-public:
-    Remembered() {
-        keys_.fill(0);
-        results_.fill(Function(0.0));
-    }
-
-    double operator()(double value) {
-        std::uint64_t bits = 0;
-        std::memcpy(&bits, &value, sizeof bits);
-        const std::size_t place = (bits * 0x9E3779B97F4A7C15ULL) >> (64 - PlaceBits);
-        if (keys_[place] != bits) {
-            keys_[place] = bits;
-            results_[place] = Function(value);
-        }
-        return results_[place];
-    }
-
-private:
-    static constexpr int PlaceBits = 12;
-    std::array<std::uint64_t, std::size_t{1} << PlaceBits> keys_;
-    std::array<double, std::size_t{1} << PlaceBits> results_;
-};
-
 // The costly terms as they are, for a few readings at the ends of a run: the plain
 // way, which the remembered one gives bit for bit.
 struct PlainTerms {
     double kinetic(double temperature) { return kineticTerm(temperature); }
     double logShare(double humidity) { return logOfShare(humidity); }
 };
+
+// The mean kinetic temperature in degrees C from the mean of the readings' terms.
+double kineticTemperatureOf(long double meanTerm) {
+    return static_cast<double>(MktActivationEnergy / GasConstant / -std::log(meanTerm)) -
+           ZeroCelsiusInKelvin;
+}
+
+double weightedMean(const CompensatedSum& sum, long double weight) {
+    return weight > 0 ? static_cast<double>(sum.value() / weight) : NotANumber;
+}
 
 }  // namespace
 
@@ -261,8 +252,98 @@ double dewPoint(double temperature, double relativeHumidity) {
     return dewPointFrom(temperature, logOfShare(relativeHumidity));
 }
 
+// Finite readings weighed by the time each stands for: the weights' sum and the
+// weighed values' sum, per series, and the weighed kinetic terms.
+struct TimeWeighted {
+    long double temperatureWeight = 0;
+    CompensatedSum temperatureSum;
+    long double humidityWeight = 0;
+    CompensatedSum humiditySum;
+    long double kineticWeight = 0;
+    long double kineticSum = 0;
+
+    TimeWeighted negated() const {
+        auto minus = [](CompensatedSum sum) {
+            sum.sum = -sum.sum;
+            sum.compensation = -sum.compensation;
+            return sum;
+        };
+        return {-temperatureWeight, minus(temperatureSum), -humidityWeight,
+                minus(humiditySum), -kineticWeight,        -kineticSum};
+    }
+    void merge(const TimeWeighted& later) {
+        temperatureWeight += later.temperatureWeight;
+        temperatureSum.add(later.temperatureSum);
+        humidityWeight += later.humidityWeight;
+        humiditySum.add(later.humiditySum);
+        kineticWeight += later.kineticWeight;
+        kineticSum += later.kineticSum;
+    }
+};
+
+// A block's finite readings weighed by time, summed in Real: doubles (several times
+// faster, a plain sum of at most a block's products losing no more than a few
+// hundred roundings of the sum) where no value is large enough for its product with
+// a weight or their sum to come near a double's largest, else compensated long
+// doubles. Products of tiny values and whole seconds stay exact.
+template <typename Real, typename Sum>
+TimeWeighted weighedIn(std::size_t count, const double* weights, const double* temperatures,
+                       const double* humidities, const double* kinetics) {
+    Sum temperatureSum;
+    Sum humiditySum;
+    double temperatureWeight = 0;
+    double humidityWeight = 0;
+    double kineticWeight = 0;
+    Real kineticSum = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const double w = weights[i];
+        if (w == 0.0) {
+            continue;
+        }
+        if (std::isfinite(temperatures[i])) {
+            temperatureWeight += w;
+            temperatureSum.add(static_cast<Real>(w) * temperatures[i]);
+            if (std::isfinite(kinetics[i])) {
+                kineticWeight += w;
+                kineticSum += static_cast<Real>(w) * kinetics[i];
+            }
+        }
+        if (std::isfinite(humidities[i])) {
+            humidityWeight += w;
+            humiditySum.add(static_cast<Real>(w) * humidities[i]);
+        }
+    }
+    TimeWeighted out;
+    out.temperatureWeight = temperatureWeight;
+    out.temperatureSum.add(static_cast<long double>(temperatureSum.sum));
+    out.temperatureSum.add(static_cast<long double>(temperatureSum.compensation));
+    out.humidityWeight = humidityWeight;
+    out.humiditySum.add(static_cast<long double>(humiditySum.sum));
+    out.humiditySum.add(static_cast<long double>(humiditySum.compensation));
+    out.kineticWeight = kineticWeight;
+    out.kineticSum = kineticSum;
+    return out;
+}
+
+// A block's readings weighed by time, in doubles where its values allow.
+template <typename Block>
+TimeWeighted weighedBlock(const Block& block, std::size_t count, const double* weights,
+                          const double* temperatures, const double* humidities,
+                          const double* kinetics) {
+    auto size = [](const SeriesBlock& series) {
+        return series.moments.count == 0
+                   ? 0.0
+                   : std::max(std::fabs(series.minimum.value), std::fabs(series.maximum.value));
+    };
+    const bool small = std::max(size(block.temperature), size(block.humidity)) < 0x1p400;
+    return small ? weighedIn<double, PlainSum>(count, weights, temperatures, humidities, kinetics)
+                 : weighedIn<long double, Compensated<long double>>(count, weights, temperatures,
+                                                                    humidities, kinetics);
+}
+
 struct StatisticsIndex::Block {
     std::size_t readings = 0;
+    TimeWeighted timeWeighted;
     SeriesBlock temperature;
     SeriesBlock humidity;
     SeriesBlock dewPoint;
@@ -276,11 +357,13 @@ struct StatisticsIndex::Block {
         dewPoint.merge(later.dewPoint);
         kineticSum += later.kineticSum;
         atOrBelowAbsoluteZero += later.atOrBelowAbsoluteZero;
+        timeWeighted.merge(later.timeWeighted);
     }
 };
 
-StatisticsIndex::StatisticsIndex(ReadingSequence sequence, const PieceRunner& run)
-    : sequence_(std::move(sequence)), size_(sequence_.size()) {
+StatisticsIndex::StatisticsIndex(ReadingSequence sequence, const PieceRunner& run,
+                                 const ElapsedTime* time)
+    : sequence_(std::move(sequence)), time_(time), size_(sequence_.size()) {
     blocks_.resize(size_ / BlockSize);
     // Shares of a hundred blocks, a few milliseconds each: large enough to cost
     // nothing to hand out, small enough that a thread joining in late finds some.
@@ -316,10 +399,19 @@ StatisticsIndex::Block StatisticsIndex::summariseWith(std::size_t from, std::siz
     std::array<double, BlockSize> humidities{};
     std::array<double, BlockSize> dewPoints{};
     std::array<std::int32_t, BlockSize> slots{};
+    std::array<double, BlockSize> weights{};
+    std::array<double, BlockSize> kinetics{};
     const MeasurementStore& store = sequence_.store();
     Block block;
     block.readings = to - from;
     const std::size_t count = to - from;
+    if (time_ != nullptr) {
+        time_->weightsOf(from, to, weights.data());
+    }
+    // A block's kinetic terms, all positive and at most a block of them, summed in a
+    // double (the long double sum's serial additions cost more than the rest of
+    // the reading's work); the blocks' sums in long double.
+    double kineticSum = 0;
     for (std::size_t i = 0; i < count; ++i) {
         const std::int32_t slot = sequence_.slotAt(from + i);
         const double temperature = store.Temperature(slot);
@@ -329,21 +421,28 @@ StatisticsIndex::Block StatisticsIndex::summariseWith(std::size_t from, std::siz
         dewPoints[i] = hasDewPoint(temperature, humidities[i])
                            ? dewPointFrom(temperature, terms.logShare(humidities[i]))
                            : std::numeric_limits<double>::quiet_NaN();
+        kinetics[i] = NotANumber;
         if (!std::isfinite(temperature)) {
             continue;
         }
         if (temperature + ZeroCelsiusInKelvin <= 0.0) {
             ++block.atOrBelowAbsoluteZero;
         } else {
-            block.kineticSum += terms.kinetic(temperature);
+            kinetics[i] = terms.kinetic(temperature);
+            kineticSum += kinetics[i];
         }
     }
+    block.kineticSum = kineticSum;
     auto of = [&slots](const std::array<double, BlockSize>& values) {
         return [&values, &slots](std::size_t i) { return std::pair{values[i], slots[i]}; };
     };
     block.temperature = summariseSeries(0, count, of(temperatures));
     block.humidity = summariseSeries(0, count, of(humidities));
     block.dewPoint = summariseSeries(0, count, of(dewPoints));
+    if (time_ != nullptr) {
+        block.timeWeighted = weighedBlock(block, count, weights.data(), temperatures.data(),
+                                          humidities.data(), kinetics.data());
+    }
     return block;
 }
 
@@ -366,6 +465,10 @@ ReadingStatistics StatisticsIndex::of(std::size_t first, std::size_t last) const
         position += BlockSize;
     }
     take(end);
+    // The last reading of a run stands for no time within it.
+    if (time_ != nullptr) {
+        total.timeWeighted.merge(summarise(last, end).timeWeighted.negated());
+    }
 
     out.readings = total.readings;
     out.firstSlot = sequence_.slotAt(first);
@@ -375,10 +478,16 @@ ReadingStatistics StatisticsIndex::of(std::size_t first, std::size_t last) const
     out.dewPoint = total.dewPoint.statistics();
     out.dewPoint.standardDeviation = std::numeric_limits<double>::quiet_NaN();
     if (out.temperature.counted > 0 && total.atOrBelowAbsoluteZero == 0) {
-        const long double meanTerm = total.kineticSum / total.temperature.moments.count;
         out.meanKineticTemperature =
-            static_cast<double>(MktActivationEnergy / GasConstant / -std::log(meanTerm)) -
-            ZeroCelsiusInKelvin;
+            kineticTemperatureOf(total.kineticSum / total.temperature.moments.count);
+    }
+    const TimeWeighted& weighed = total.timeWeighted;
+    out.temperature.timeWeightedMean =
+        weightedMean(weighed.temperatureSum, weighed.temperatureWeight);
+    out.humidity.timeWeightedMean = weightedMean(weighed.humiditySum, weighed.humidityWeight);
+    if (weighed.kineticWeight > 0 && total.atOrBelowAbsoluteZero == 0) {
+        out.timeWeightedMeanKineticTemperature =
+            kineticTemperatureOf(weighed.kineticSum / weighed.kineticWeight);
     }
     return out;
 }

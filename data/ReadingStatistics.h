@@ -11,6 +11,7 @@
 #include <limits>
 #include <vector>
 
+#include "data/ElapsedTime.h"
 #include "data/ReadingSequence.h"
 #include "data/SideBySide.h"
 
@@ -41,6 +42,9 @@ struct SeriesStatistics {
     ExtremeReading maximum;
     double mean = std::numeric_limits<double>::quiet_NaN();
     double standardDeviation = std::numeric_limits<double>::quiet_NaN();  // n - 1
+    // Each finite reading weighed by the time it stands for; not a number when no
+    // time is covered (a single reading, readings at one moment).
+    double timeWeightedMean = std::numeric_limits<double>::quiet_NaN();
 };
 
 struct ReadingStatistics {
@@ -52,6 +56,8 @@ struct ReadingStatistics {
     // In degrees C, from every finite temperature; not a number when there is none, or
     // when one is at or below absolute zero, where the formula means nothing.
     double meanKineticTemperature = std::numeric_limits<double>::quiet_NaN();
+    // The same with each reading's term weighed by the time it stands for.
+    double timeWeightedMeanKineticTemperature = std::numeric_limits<double>::quiet_NaN();
     // Of the readings whose dew point is finite; no standard deviation.
     SeriesStatistics dewPoint;
 };
@@ -62,8 +68,10 @@ struct ReadingStatistics {
 // readings beside huge ones of both signs still count.
 class StatisticsIndex {
 public:
-    // Made in pieces by the runner.
-    explicit StatisticsIndex(ReadingSequence sequence, const PieceRunner& run = sideBySide(1));
+    // Made in pieces by the runner. Without the sequence's time (which must outlive
+    // the index), no time-weighted figures.
+    explicit StatisticsIndex(ReadingSequence sequence, const PieceRunner& run = sideBySide(1),
+                             const ElapsedTime* time = nullptr);
     ~StatisticsIndex();
     StatisticsIndex(const StatisticsIndex&) = delete;
     StatisticsIndex& operator=(const StatisticsIndex&) = delete;
@@ -85,6 +93,7 @@ private:
     Block summariseWith(std::size_t from, std::size_t to, Terms& terms) const;
 
     ReadingSequence sequence_;
+    const ElapsedTime* time_;
     std::size_t size_;
     std::vector<Block> blocks_;
 };

@@ -15,6 +15,12 @@ ShownFigures shownFigures(const ReadingIndexes& indexes,
         return figures;
     }
     figures.elapsedSeconds = indexes.time().seconds(first, last);
+    figures.coveredSeconds = indexes.time().coveredSeconds(first, last);
+    figures.cadence = indexes.time().cadence();
+    figures.gaps = indexes.time().gaps(first, last);
+    if (figures.gaps.count > 0) {
+        figures.longestGapSlot = indexes.sequence().slotAt(figures.gaps.longestAfter);
+    }
     figures.backwardSteps = indexes.time().backwardSteps(first, last);
     if (figures.backwardSteps.count > 0) {
         figures.firstBackwardSlot = indexes.sequence().slotAt(figures.backwardSteps.firstPosition);

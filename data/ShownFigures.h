@@ -33,8 +33,13 @@ struct ShownFigures {
     std::size_t first = 1;  // the run, positions in the sequence
     std::size_t last = 0;
     ReadingStatistics statistics;
-    // From the first reading to the last, steps forward only.
+    // From the first reading to the last, steps forward only: all of them (spanned),
+    // and those that are no gap (covered).
     std::int64_t elapsedSeconds = 0;
+    std::int64_t coveredSeconds = 0;
+    Cadence cadence;  // the whole sequence's, which tells a gap
+    GapFigures gaps;
+    std::int32_t longestGapSlot = 0;  // the reading before the longest, 0 for none
     BackwardSteps backwardSteps;
     std::int32_t firstBackwardSlot = 0;  // the reading at the first, 0 for none
     std::array<LimitFigures, 2> series;  // temperature's, humidity's

@@ -143,7 +143,8 @@ private slots:
             }
         }
         QCOMPARE(shown, QStringList({"Copy chart Ctrl+C", "Save chart as\u2026 Ctrl+Shift+S",
-                                     "Export shown readings\u2026 Ctrl+E", "Reload F5",
+                                     "Export shown readings\u2026 Ctrl+E",
+                                     "Export days\u2026 Ctrl+Shift+E", "Reload F5",
                                      "Statistics Ctrl+I", "Limits\u2026 Ctrl+L",
                                      "Next excursion Ctrl+Right", "Previous excursion Ctrl+Left"}));
         w.form.loadFile(w.path);

@@ -5,13 +5,13 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
 #include <cmath>
 #include <cstdio>
 #include <limits>
 
+#include "PythonReader.h"
 #include "ViewerFixture.h"
 #include "app/ErrorDisplay.h"
 #include "data/PointLabel.h"
@@ -59,12 +59,6 @@ for row in frame.itertuples(index=False):
                     repr(float(row[3])), str(int(row[4]))]))
 )";
 
-// Debian's Python, which python3-pandas installs into, before any other on the path.
-QString debianPython() {
-    const QString debian = QStringLiteral("/usr/bin/python3");
-    return QFileInfo::exists(debian) ? debian : QStringLiteral("python3");
-}
-
 struct PandasRows {
     QString error;
     QStringList columns;
@@ -73,16 +67,13 @@ struct PandasRows {
 
 PandasRows readWithPandas(const QString& path) {
     PandasRows read;
-    QProcess python;
-    python.start(debianPython(), {QStringLiteral("-c"), QLatin1String(PandasReader), path});
-    if (!python.waitForFinished(120'000) || python.exitCode() != 0) {
-        read.error = QString::fromUtf8(python.readAllStandardError());
+    PythonOutput output = runPython(PandasReader, path);
+    read.error = output.error;
+    if (!read.error.isEmpty()) {
         return read;
     }
-    QStringList lines =
-        QString::fromUtf8(python.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-    read.columns = lines.takeFirst().split('|');
-    for (const QString& line : lines) {
+    read.columns = output.lines.takeFirst().split('|');
+    for (const QString& line : output.lines) {
         read.rows.push_back(line.split('|'));
     }
     return read;

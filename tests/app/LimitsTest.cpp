@@ -84,7 +84,9 @@ private slots:
     // Entries in the user's number format; a wrong one says why and keeps the dialog.
     void theDialogReadsTheUsersNumbers_data() {
         QTest::addColumn<QString>("locale");
-        QTest::addColumn<QStringList>("entries");  // temperature low, high, humidity low, high
+        // Temperature low, high, humidity low, high, and perhaps each one's shortest
+        // excursion in minutes.
+        QTest::addColumn<QStringList>("entries");
         QTest::addColumn<QString>("problem");
         QTest::newRow("all set") << "C" << QStringList{"2", "8", "30", "60.5"} << QString();
         QTest::newRow("none set") << "C" << QStringList{"", " ", "", ""} << QString();
@@ -103,6 +105,15 @@ private slots:
         QTest::newRow("low above high")
             << "C" << QStringList{"", "", "80", "60"}
             << QString("Humidity: the low limit is above the high limit.");
+        QTest::newRow("an alarm's delay")
+            << "C" << QStringList{"2", "8", "", "60", "15", ""} << QString();
+        QTest::newRow("a delay with a decimal comma")
+            << "de_DE" << QStringList{"", "8", "30", "", "", "7,5"} << QString();
+        QTest::newRow("a negative delay")
+            << "C" << QStringList{"2", "8", "", "", "-5", ""}
+            << QString(
+                   "Temperature: count only excursions lasting at least (min): \u201c-5\u201d is "
+                   "not a number of minutes.");
         QTest::newRow("markup is text")
             << "C" << QStringList{"<h1>9</h1>", "", "", ""}
             << QString("Temperature low limit (\u00b0C): \u201c<h1>9</h1>\u201d is not a number.");
@@ -119,9 +130,10 @@ private slots:
         QLocale::setDefault(QLocale(locale));
         app::LimitsDialog dialog(nullptr);
         dialog.setLimits({1.0, 2.0}, {});
-        QLineEdit* edits[] = {dialog.temperatureLowEdit, dialog.temperatureHighEdit,
-                              dialog.humidityLowEdit, dialog.humidityHighEdit};
-        for (int i = 0; i < 4; ++i) {
+        QLineEdit* edits[] = {dialog.temperatureLowEdit,     dialog.temperatureHighEdit,
+                              dialog.humidityLowEdit,        dialog.humidityHighEdit,
+                              dialog.temperatureMinimumEdit, dialog.humidityMinimumEdit};
+        for (int i = 0; i < entries.size(); ++i) {
             edits[i]->setText(entries[i]);
         }
         dialog.show();
@@ -136,10 +148,13 @@ private slots:
                 return text.trimmed().isEmpty() ? std::nullopt
                                                 : std::optional<double>(numbers.toDouble(text));
             };
+            auto seconds = [&](int i) {
+                return std::int64_t(std::llround(expected(entries.value(i)).value_or(0) * 60));
+            };
             QCOMPARE(dialog.temperatureLimits(),
-                     (data::Limits{expected(entries[0]), expected(entries[1])}));
+                     (data::Limits{expected(entries[0]), expected(entries[1]), seconds(4)}));
             QCOMPARE(dialog.humidityLimits(),
-                     (data::Limits{expected(entries[2]), expected(entries[3])}));
+                     (data::Limits{expected(entries[2]), expected(entries[3]), seconds(5)}));
             return;
         }
         QCOMPARE(dialog.temperatureLimits(), (data::Limits{1.0, 2.0}));  // unchanged
@@ -193,6 +208,11 @@ private slots:
         next = limitsOfANewWindow();
         QCOMPARE(next[0], data::Limits{});
         QCOMPARE(next[1], (data::Limits{40.5, std::nullopt}));
+        // An alarm's delay is kept with its limits, and cleared with it.
+        w.form.document->setLimits({data::Limits{2.0, 8.0, 15 * 60}, data::Limits{}});
+        QCOMPARE(limitsOfANewWindow()[0], (data::Limits{2.0, 8.0, 15 * 60}));
+        w.form.document->setLimits({data::Limits{2.0, 8.0}, data::Limits{}});
+        QCOMPARE(limitsOfANewWindow()[0], (data::Limits{2.0, 8.0}));
     }
 
     // Limits that cannot be kept apply all the same, and the user is told once,
@@ -265,8 +285,8 @@ private slots:
         unblock.join();
     }
 
-    // A dashed line in the series' colour on the limit's row, moved back to the
-    // series' depth in 3D, and the same in a saved picture.
+    // A dashed line in the series' colour on the limit's row, moved back in 3D to the
+    // far depth of the series' ribbon, and the same in a saved picture.
     void limitsAreDashedLinesInTheSeriesColour_data() {
         QTest::addColumn<bool>("view3D");
         QTest::newRow("2D") << false;
@@ -285,7 +305,10 @@ private slots:
         const QColor green = chart::toQColor(w.form.chart->model().series(1).colour());
         for (const auto& [value, colour, series] :
              {std::tuple{10.0, red, 0}, {20.0, red, 0}, {45.0, green, 1}}) {
-            const int depth = view3D ? (1 - series) * geometry.layout.depthSlotPx : 0;
+            // In 3D at the far depth of the series' ribbon, where a reading on the limit
+            // reaches.
+            const int slot = geometry.layout.depthSlotPx;
+            const int depth = view3D ? (1 - series) * slot + std::max(0, slot - 1) : 0;
             const int row = int(std::floor(geometry.left.toPixel(value))) - depth;
             const int drawn =
                 pixelsOfColourOnRow(screen, row, plot.left + depth, plot.right + depth, colour);
@@ -308,7 +331,7 @@ private slots:
         const QImage page(folder.filePath("page.png"));
         QVERIFY(!page.isNull());
         const int row = int(std::floor(geometry.left.toPixel(20.0))) -
-                        (view3D ? geometry.layout.depthSlotPx : 0);
+                        (view3D ? 2 * geometry.layout.depthSlotPx - 1 : 0);
         int reddish = 0;
         for (int x = plot.left; x < plot.right; ++x) {
             const QColor c = page.pixelColor(x, row);
@@ -316,6 +339,25 @@ private slots:
         }
         QVERIFY2(reddish > plot.width() / 3 && reddish < plot.width() * 4 / 5,
                  qPrintable(QString::number(reddish)));
+    }
+
+    // A limit above every reading is drawn all the same: the value axis reaches it,
+    // with room above its line; without limits the axis ends at the data again.
+    void aLimitAboveTheDataIsDrawn() {
+        LimitsWindow w(excursionsAt({10, 40}));
+        const double top = w.form.chart->model().leftRange().maximum;
+        const double limit = std::ceil(top * 1.5);
+        w.form.document->setLimits({data::Limits{}, data::Limits{std::nullopt, limit}});
+        QVERIFY(w.form.chart->model().leftRange().maximum > limit);
+        const QImage screen = w.form.chart->picture();
+        const chart::ChartGeometry& geometry = w.form.chart->chartGeometry();
+        const chart::PixelRect plot = geometry.layout.plotArea;
+        const int row = int(std::floor(geometry.left.toPixel(limit)));
+        QVERIFY(row > plot.top);
+        const QColor green = chart::toQColor(w.form.chart->model().series(1).colour());
+        QVERIFY(pixelsOfColourOnRow(screen, row, plot.left, plot.right, green) > plot.width() / 2);
+        w.form.document->setLimits({data::Limits{}, data::Limits{}});
+        QCOMPARE(w.form.chart->model().leftRange().maximum, top);
     }
 
     // The tooltip says when the reading is beyond a limit.
@@ -351,6 +393,15 @@ private slots:
         w.form.document->setLimits({data::Limits{std::nullopt, 30.0}, data::Limits{}});
         QTRY_COMPARE(field("TemperatureExcursions"), QString("0"));
         QCOMPARE(field("TemperatureLimits"), QString("up to 30"));
+        // With an alarm's delay longer than each run, none is an excursion, and the
+        // window says how many were left out.
+        w.form.chart->setMaxPointsPerPage(0);
+        w.form.document->setLimits({data::Limits{std::nullopt, 20.0, 3 * 3600}, data::Limits{}});
+        QTRY_COMPARE(field("TemperatureLimits"), QString("up to 20, for 3 h 0 min or more"));
+        QCOMPARE(field("TemperatureExcursions"), QString("0"));
+        QCOMPARE(field("StatisticsRemarks"),
+                 QString("Temperature: 3 runs beyond the limits shorter than 3 h 0 min left "
+                         "out, as the limits ask."));
     }
 
     // Next and previous excursion put its start in the middle, keeping the width;
@@ -492,7 +543,7 @@ private slots:
             QVERIFY2(!name.isEmpty() && !names.contains(name), qPrintable(edit->objectName()));
             names << name;
         }
-        QCOMPARE(names.size(), 4);
+        QCOMPARE(names.size(), 6);
     }
 };
 

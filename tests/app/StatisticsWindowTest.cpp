@@ -173,7 +173,9 @@ private slots:
 
     // A clock set back during the recording adds no time: no duration is negative,
     // no share above 100 %, and the window says how often and where time ran
-    // backwards. Equal timestamps add nothing either.
+    // backwards. Equal timestamps add nothing either. A gap in the recording is
+    // spanned but not covered, and said with its length. The mean over time weighs
+    // each reading by the time to the next, a gap no more than its threshold.
     void timeThatRunsBackwardsAddsNothing_data() {
         QTest::addColumn<QList<double>>("hours");
         QTest::addColumn<QList<double>>("temperatures");
@@ -181,30 +183,44 @@ private slots:
         QTest::addColumn<QString>("remark");
         QTest::addColumn<QString>("timeAbove");
         QTest::addColumn<QString>("timeWithin");
+        QTest::addColumn<QString>("meanOverTime");
         // Set back two days after 02:00, readings on every hour.
         QTest::newRow("set back during an excursion")
             << QList<double>{0, 1, 2, -45, -44, -43} << QList<double>{15, 25, 25, 25, 25, 15}
             << ", 4 h 0 min"
             << "Time runs backwards once, at 07.12.2025 [03:00:00]; a step back adds no time."
             << "3 h 0 min"
-            << "25 %";
+            << "25 %"
+            << "22.5";
         QTest::newRow("the last reading earlier than the first")
             << QList<double>{0, 1, 2, -36, -35} << QList<double>{25, 25, 15, 15, 15}
             << ", 3 h 0 min"
             << "Time runs backwards once, at 07.12.2025 [12:00:00]; a step back adds no time."
             << "2 h 0 min"
-            << "33.333 %";
+            << "33.333 %"
+            << "21.667";
         QTest::newRow("set back twice")
-            << QList<double>{0, 10, 5, 6, 1, 2} << QList<double>{15, 15, 15, 25, 15, 15}
-            << ", 12 h 0 min"
-            << "Time runs backwards 2 times, first at 09.12.2025 [05:00:00]; a step back adds "
+            << QList<double>{0, 2, 1, 3, 1, 2} << QList<double>{15, 15, 15, 25, 15, 15}
+            << ", 5 h 0 min"
+            << "Time runs backwards 2 times, first at 09.12.2025 [01:00:00]; a step back adds "
                "no time."
             << "0 s"
-            << "100 %";
+            << "100 %"
+            << "15";
         QTest::newRow("equal timestamps")
             << QList<double>{0, 1, 1, 1, 2} << QList<double>{15, 25, 25, 15, 15} << ", 2 h 0 min"
             << QString() << "0 s"
-            << "100 %";
+            << "100 %"
+            << "15";
+        QTest::newRow("three days stopped during an excursion")
+            << QList<double>{0, 1, 2, 74, 75, 76} << QList<double>{15, 25, 25, 25, 15, 15}
+            << ", 3 days 4 h 0 min spanned, 4 h 0 min covered"
+            << "One gap in the recording (steps longer than 3 h 0 min, where readings are "
+               "usually 1 h 0 min apart): 3 days 0 h 0 min after 09.12.2025 [02:00:00]; time "
+               "covered leaves it out."
+            << "2 h 0 min"
+            << "50 %"
+            << "22.143";
     }
     void timeThatRunsBackwardsAddsNothing() {
         QFETCH(QList<double>, hours);
@@ -213,6 +229,7 @@ private slots:
         QFETCH(QString, remark);
         QFETCH(QString, timeAbove);
         QFETCH(QString, timeWithin);
+        QFETCH(QString, meanOverTime);
         StatisticsWindow w(
             atHours({hours.begin(), hours.end()}, {temperatures.begin(), temperatures.end()}));
         w.form.document->setLimits({data::Limits{10.0, 20.0}, data::Limits{}});
@@ -222,6 +239,7 @@ private slots:
         QCOMPARE(w.window()->remarksLabel->isVisibleTo(w.window()), !remark.isEmpty());
         QCOMPARE(w.field("TemperatureTimeAbove"), timeAbove);
         QCOMPARE(w.field("TemperatureTimeWithin"), timeWithin);
+        QCOMPARE(w.field("TemperatureTimeWeightedMean"), meanOverTime);
     }
 
     // A failed sensor that logs only NaN is not "within the limits": there is

@@ -45,6 +45,22 @@ TEST_F(ChartModelTest, RangesFollowThePoints) {
     EXPECT_EQ(model.labelSeriesAt(2), &humidity);
 }
 
+// A limit above the data is reached, with a little room above its line; one within
+// the data, or none, leaves the value axis to the data.
+TEST_F(ChartModelTest, TheValueAxisReachesALimitAboveTheData) {
+    humidity.add(42.0, "a", Green);
+    humidity.add(50.0, "b", Green);
+    EXPECT_EQ(model.leftRange().maximum, 50.0);
+    humidity.setLimits({30.0, 45.0});
+    EXPECT_EQ(model.leftRange().maximum, 50.0);
+    humidity.setLimits({30.0, 55.0});
+    EXPECT_DOUBLE_EQ(model.leftRange().maximum, 55.0 * 1.03);
+    temperature.setLimits({-20.0, 0.0});  // a freezer's, where the axis starts
+    EXPECT_DOUBLE_EQ(model.leftRange().maximum, 55.0 * 1.03);
+    humidity.setLimits({});
+    EXPECT_DOUBLE_EQ(model.leftRange().maximum, 50.0);
+}
+
 TEST_F(ChartModelTest, ClearingStartsXAgainAtZero) {
     temperature.add(1.0, "first", Red);
     temperature.clear();

@@ -50,6 +50,22 @@ inline std::vector<data::DtsRecord> hourlyReadings(const std::vector<double>& te
         [](std::size_t) { return 50.0; }, [](std::size_t) { return 1; });
 }
 
+// Readings at the given hours from 09.12.2025 [00:00:00] (negative hours are days
+// before it; fractions are minutes and seconds, rounded to the second), the i-th
+// made of temperatures[i] and humidities[i] (50 % when there are too few), group 1.
+inline std::vector<data::DtsRecord> readingsAtHours(const std::vector<double>& hours,
+                                                    const std::vector<double>& temperatures,
+                                                    const std::vector<double>& humidities = {}) {
+    std::vector<data::DtsRecord> records;
+    for (std::size_t i = 0; i < hours.size(); ++i) {
+        const double seconds = std::round(hours[i] * 3600.0);
+        const double day = std::floor(seconds / 86'400.0);
+        records.push_back(reading(temperatures[i], i < humidities.size() ? humidities[i] : 50.0, 1,
+                                  HourlyFirstDay + day, (seconds - day * 86'400.0) / 86'400.0));
+    }
+    return records;
+}
+
 inline data::MeasurementStore storeOf(const std::vector<data::DtsRecord>& records) {
     data::MeasurementStore store;
     for (const data::DtsRecord& record : records) {

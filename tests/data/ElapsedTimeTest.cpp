@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "data/DateNumber.h"
 #include "data/DtsFixtures.h"
 
 namespace {
@@ -59,6 +60,55 @@ TEST(ElapsedTimeTest, OnlyStepsForwardAddTime) {
     }
 }
 
+// A gap is a step forward longer than the cadence allows: time spanned counts it,
+// time covered does not; the longest is given with the reading before it.
+TEST(ElapsedTimeTest, GapsAreSpannedButNotCovered) {
+    struct Case {
+        const char* name;
+        std::vector<double> hours;
+        std::size_t first, last;
+        std::int64_t spanned, covered;
+        std::size_t gaps, longestAfter;
+        std::int64_t longest;
+    };
+    const Case cases[] = {
+        {"even", {0, 1, 2, 3}, 0, 3, 3 * Hour, 3 * Hour, 0, 0, 0},
+        {"three days stopped", {0, 1, 2, 74, 75, 76}, 0, 5, 76 * Hour, 4 * Hour, 1, 2, 72 * Hour},
+        {"a gap at the range's first reading is not in it",
+         {0, 1, 2, 74, 75, 76},
+         3,
+         5,
+         2 * Hour,
+         2 * Hour,
+         0,
+         0,
+         0},
+        {"the longer of two",
+         {0, 1, 2, 12, 13, 14, 44, 45},
+         0,
+         7,
+         45 * Hour,
+         5 * Hour,
+         2,
+         5,
+         30 * Hour},
+        // Three times the median is no gap; a step back is neither time nor a gap.
+        {"three steps", {0, 1, 2, 5, 6, 7}, 0, 5, 7 * Hour, 7 * Hour, 0, 0, 0},
+        {"set back", {0, 1, 2, 1, 2, 3}, 0, 5, 4 * Hour, 4 * Hour, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const data::ElapsedTime time(atHours(c.hours));
+        EXPECT_EQ(time.seconds(c.first, c.last), c.spanned) << c.name;
+        EXPECT_EQ(time.coveredSeconds(c.first, c.last), c.covered) << c.name;
+        const data::GapFigures gaps = time.gaps(c.first, c.last);
+        EXPECT_EQ(gaps.count, c.gaps) << c.name;
+        if (c.gaps > 0) {
+            EXPECT_EQ(gaps.longestAfter, c.longestAfter) << c.name;
+            EXPECT_EQ(gaps.longestSeconds, c.longest) << c.name;
+        }
+    }
+}
+
 // Far more readings than one piece of the first pass, of every record and of a
 // group's, against a plain sum of the steps forward.
 TEST(ElapsedTimeTest, LongSequencesAgreeWithAPlainSum) {
@@ -68,7 +118,7 @@ TEST(ElapsedTimeTest, LongSequencesAgreeWithAPlainSum) {
     for (int i = 0; i < 600'000; ++i) {
         state = state * 6364136223846793005u + 1442695040888963407u;
         const int draw = int(state >> 40) % 100'000;
-        hour += draw < 3 ? -24.0 * draw : 1.0 / 6.0;
+        hour += draw < 3 ? -24.0 * draw : draw < 3000 ? 24.0 * (draw % 7) : 1.0 / 6.0;
         hours.push_back(hour);
     }
     const data::ReadingSequence all = atHours(hours);
@@ -83,15 +133,69 @@ TEST(ElapsedTimeTest, LongSequencesAgreeWithAPlainSum) {
               {1000, 300'000},
               {262'143, 262'145}}) {
             std::int64_t sum = 0;
+            std::int64_t covered = 0;
+            std::int64_t longest = 0;
             std::size_t back = 0;
+            std::size_t gaps = 0;
             for (std::size_t p = first + 1; p <= last && last < sequence.size(); ++p) {
                 const std::int64_t step = time.secondsAt(p) - time.secondsAt(p - 1);
                 sum += std::max<std::int64_t>(0, step);
                 back += step < 0 ? 1 : 0;
+                // Every third reading of ten-minute steps is half an hour apart.
+                const bool gap = step > (sequence == all ? 1800 : 5400);
+                gaps += gap ? 1 : 0;
+                covered += gap ? 0 : std::max<std::int64_t>(0, step);
+                longest = gap ? std::max(longest, step) : longest;
             }
             EXPECT_EQ(time.seconds(first, last), sum) << first << " to " << last;
             EXPECT_EQ(time.backwardSteps(first, last).count, back) << first << " to " << last;
+            EXPECT_EQ(time.coveredSeconds(first, last), covered) << first << " to " << last;
+            EXPECT_EQ(time.gaps(first, last).count, gaps) << first << " to " << last;
+            EXPECT_EQ(time.gaps(first, last).longestSeconds, longest) << first << " to " << last;
         }
+    }
+}
+
+// Times with a jitter of a few seconds make almost every step a length of its own:
+// the gaps are found by walking such pieces again, the same as where steps repeat.
+TEST(ElapsedTimeTest, GapsAmongJitteryTimesAgreeWithAPlainWalk) {
+    std::vector<double> hours;
+    double second = 0;
+    for (int i = 0; i < 300'000; ++i) {
+        second += i % 1000 == 999 ? 5 * 3600 : 600 + (i * 7919LL) % 13 - 6;
+        hours.push_back(second / 3600.0);
+    }
+    const data::ElapsedTime time(atHours(hours), data::sideBySide(2));
+    const std::int64_t median = time.cadence().medianStep;
+    EXPECT_NEAR(median, 600, 6);
+    std::int64_t covered = 0;
+    std::size_t gaps = 0;
+    for (std::size_t p = 1; p < hours.size(); ++p) {
+        const std::int64_t step = time.secondsAt(p) - time.secondsAt(p - 1);
+        const bool gap = step > 3 * median;
+        gaps += gap ? 1 : 0;
+        covered += gap ? 0 : step;
+    }
+    EXPECT_EQ(gaps, 300u);
+    EXPECT_EQ(time.gaps(0, hours.size() - 1).count, gaps);
+    EXPECT_EQ(time.coveredSeconds(0, hours.size() - 1), covered);
+}
+
+// A walk over readings remembers the seconds of the times of day it met: each
+// moment is still the label's own, whatever times come back or collide.
+TEST(ElapsedTimeTest, AWalksMomentsAreTheLabelsOwn) {
+    std::vector<data::DtsRecord> records;
+    std::uint64_t state = 3;
+    for (int i = 0; i < 50'000; ++i) {
+        state = state * 6364136223846793005u + 1442695040888963407u;
+        const double time = i % 3 == 0 ? (i % 144) / 144.0 : double(state >> 11) * 0x1p-53;
+        records.push_back(fixtures::reading(20.0, 50.0, 1, 46000 + i / 1000 - (i % 7 == 0 ? 3 : 0),
+                                            i % 11 == 0 ? -time : time));
+    }
+    const data::ReadingSequence sequence = sequenceOf(records);
+    data::MomentWalk walk(sequence);
+    for (std::size_t p = 0; p < records.size(); ++p) {
+        ASSERT_EQ(walk.at(p), data::secondsOfLabel(records[p].Date, records[p].Time)) << p;
     }
 }
 

@@ -142,8 +142,8 @@ TEST(ExcursionsTest, HumidityExcursionsAreThoseOfTheHumidities) {
 
 // A clock set back during an excursion (the autumn clock change, a correction):
 // the step back adds nothing, so no time is negative and no share above 1. Equal
-// timestamps add nothing either.
-TEST(ExcursionsTest, AClockSetBackAddsNoTime) {
+// timestamps add nothing either, and neither does a gap in the recording.
+TEST(ExcursionsTest, AClockSetBackOrAGapAddsNoTime) {
     struct Case {
         const char* name;
         std::vector<double> hours;  // each reading's time, in hours from the first day
@@ -166,6 +166,12 @@ TEST(ExcursionsTest, AClockSetBackAddsNoTime) {
          2 * Hour,
          0.0},
         {"equal timestamps", {0, 1, 1, 1, 2}, {15, 25, 25, 15, 15}, 0, 0, 1.0},
+        {"three days stopped inside a run",
+         {0, 1, 2, 3, 75, 76, 77},
+         {15, 25, 25, 25, 25, 15, 15},
+         3 * Hour,
+         3 * Hour,
+         0.4},
     };
     for (const Case& c : cases) {
         std::vector<data::DtsRecord> records;
@@ -180,6 +186,38 @@ TEST(ExcursionsTest, AClockSetBackAddsNoTime) {
         EXPECT_EQ(s.longestSeconds, c.longest) << c.name;
         EXPECT_DOUBLE_EQ(s.shareWithin, c.shareWithin) << c.name;
     }
+}
+
+// An alarm's delay: a run beyond a limit shorter than the minimum duration (a door
+// opened for ten minutes) is no excursion: not counted, not timed, not visited; the
+// runs left out are counted apart. A long run cut by the range still counts.
+TEST(ExcursionsTest, RunsShorterThanTheMinimumDurationAreLeftOut) {
+    // Every ten minutes: one reading above 8 at 00:30, six from 02:00 to 02:50.
+    std::vector<double> hours, temperatures;
+    for (int i = 0; i < 24; ++i) {
+        hours.push_back(i / 6.0);
+        temperatures.push_back(i == 3 || (i >= 12 && i < 18) ? 9.0 : 5.0);
+    }
+    const data::ReadingSequence sequence =
+        sequenceOf(fixtures::readingsAtHours(hours, temperatures));
+    const data::ElapsedTime time(sequence);
+    data::Limits limits{2.0, 8.0};
+    limits.minimumSeconds = 15 * 60;
+    const data::ExcursionIndex index(sequence, data::Series::Temperature, limits, time);
+    const data::ExcursionStatistics all = index.of(0, 23);
+    EXPECT_EQ(all.count, 1u);
+    EXPECT_EQ(all.shorterLeftOut, 1u);
+    EXPECT_EQ(all.secondsAbove, Hour);
+    EXPECT_EQ(all.firstStartSlot, 13);
+    EXPECT_DOUBLE_EQ(all.shareWithin, 1.0 - 3600.0 / (23 * 600.0));
+    EXPECT_EQ(index.nextStart(0.0), std::optional<std::size_t>(12));
+    EXPECT_EQ(index.previousStart(11.0), std::nullopt);
+    // Cut to its first twenty minutes, the long run is still an excursion.
+    const data::ExcursionStatistics cut = index.of(0, 14);
+    EXPECT_EQ(cut.count, 1u);
+    EXPECT_EQ(cut.secondsAbove, 20 * 60);
+    // Without a delay, both count.
+    EXPECT_EQ(excursionsOf(sequence, {2.0, 8.0}, 0, 23).count, 2u);
 }
 
 // Every run of positions walked reading by reading, as the definition reads; the

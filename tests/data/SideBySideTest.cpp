@@ -84,8 +84,9 @@ TEST(SideBySideTest, OrderedBlocksWithoutThreadsAreMadeByTheCaller) {
 }
 
 // A sequence's indexes made in the background, or by the caller where no thread can
-// be had, are those made at once; a caller that asks early joins in; indexes let go
-// before they are made call their thread off.
+// be had, are those made at once (the days' index after the rest, asked for before
+// or after it is made); a caller that asks early joins in; indexes let go before
+// they are made call their thread off.
 TEST(SideBySideTest, IndexesMadeInTheBackgroundAreThoseMadeAtOnce) {
     std::vector<data::DtsRecord> records;
     for (int i = 0; i < 300'000; ++i) {
@@ -108,9 +109,22 @@ TEST(SideBySideTest, IndexesMadeInTheBackgroundAreThoseMadeAtOnce) {
                       direct.time().backwardSteps(first, last).count);
         }
         EXPECT_EQ(&background.get(), &made) << "made once";
+        const std::vector<data::DayRow> days = background.days().of(1234, 256'789);
+        const std::vector<data::DayRow> directDays = direct.days().of(1234, 256'789);
+        ASSERT_EQ(days.size(), directDays.size());
+        for (std::size_t row = 0; row < days.size(); ++row) {
+            EXPECT_EQ(days[row].day, directDays[row].day);
+            EXPECT_EQ(days[row].coveredSeconds, directDays[row].coveredSeconds);
+            EXPECT_EQ(days[row].temperature.maximum.slot, directDays[row].temperature.maximum.slot);
+        }
+        EXPECT_EQ(&background.days(), &made.days()) << "the days made once";
     }
     for (int i = 0; i < 5; ++i) {
         const data::BackgroundIndexes abandoned(sequence);
+    }
+    {
+        data::BackgroundIndexes early(sequence);
+        EXPECT_EQ(early.days().of(0, 299'999).size(), direct.days().of(0, 299'999).size());
     }
 }
 

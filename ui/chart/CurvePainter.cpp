@@ -157,7 +157,12 @@ void drawLimitLines(const PaintContext& context) {
         QPen pen(toQColor(series.colour()), 1.0, Qt::CustomDashLine, Qt::FlatCap);
         pen.setDashPattern({6.0, 4.0});
         painter.setPen(pen);
-        const int depth = model.View3D() ? nearDepthOf(context, index) : 0;
+        // In 3D a curve is a ribbon from its near depth to its far one; a reading on
+        // the limit reaches up to the limit's row at the far depth, so the line is
+        // drawn there and no reading on it rises above it.
+        const int depth = model.View3D() ? nearDepthOf(context, index) +
+                                               std::max(0, context.layout().depthSlotPx - 1)
+                                         : 0;
         for (const double limit : series.limits()) {
             const double y = std::floor(context.geometry.left.toPixel(limit));
             if (!std::isfinite(limit) || y < plot.top || y >= plot.bottom) {

@@ -1,5 +1,8 @@
 #include "ui/chart/model/ChartModel.h"
 
+#include <cmath>
+#include <limits>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -53,10 +56,22 @@ AxisRange ChartModel::automaticBottomRange() const {
 
 AxisRange ChartModel::automaticLeftRange() const {
     double largest = 0.0;
+    double highestLimit = -std::numeric_limits<double>::infinity();
     for (const ChartSeries& series : series_) {
         if (series.hasFiniteValue()) {
             largest = std::max(largest, series.largestFiniteValue());
         }
+        for (const double limit : series.limits()) {
+            if (std::isfinite(limit)) {
+                highestLimit = std::max(highestLimit, limit);
+            }
+        }
+    }
+    // A limit beyond the data is still drawn, with a little room above it so that its
+    // dashed line does not lie under the frame. Without limits, the data alone.
+    if (highestLimit >= largest) {
+        constexpr double Room = 0.03;
+        largest = highestLimit + std::max(std::fabs(highestLimit), 1.0) * Room;
     }
     return AxisRange{0.0, largest};
 }

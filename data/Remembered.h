@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+
+namespace data {
+
+// A function's results for the values met lately, each the function's own, bit for
+// bit. Loggers write readings of a few decimals, so the same temperature and the
+// same humidity come back again and again: their exp() and log() are looked up
+// instead of worked out. Every place starts as zero's, so that any value found there
+// has its true result.
+template <double (*Function)(double)>
+class Remembered {
+public:
+    Remembered() { places_.fill(Place{0, Function(0.0)}); }
+
+    double operator()(double value) {
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, &value, sizeof bits);
+        const std::size_t place = (bits * 0x9E3779B97F4A7C15ULL) >> (64 - PlaceBits);
+        Place& kept = places_[place];
+        if (kept.key != bits) {
+            kept = Place{bits, Function(value)};
+        }
+        return kept.result;
+    }
+
+private:
+    static constexpr int PlaceBits = 12;
+    // A value's key and result side by side: one line of the cache to read.
+    struct Place {
+        std::uint64_t key;
+        double result;
+    };
+    std::array<Place, std::size_t{1} << PlaceBits> places_;
+};
+
+}  // namespace data
