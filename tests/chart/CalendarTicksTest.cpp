@@ -17,7 +17,9 @@ using chart::CivilDate;
 constexpr double Day = 86'400;
 
 // The calendar walked plainly, a day at a time.
-bool leap(long long y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+bool leap(long long y) {
+    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
 int monthLength(long long y, int m) {
     static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     return m == 2 && leap(y) ? 29 : days[m - 1];
@@ -68,13 +70,13 @@ TEST(CalendarTicksTest, PicksTheSmallestCalendarStepWhoseLabelsStayApart) {
         CalendarStep expected;
     };
     const Case cases[] = {
-        {60, {CalendarUnit::Second, 10}},         // 0.06 s a pixel: 10 s is 167 px
-        {3600, {CalendarUnit::Minute, 10}},       // 5 min is 83 px, 10 min 167 px
-        {86'400, {CalendarUnit::Hour, 6}},        // 3 h is 125 px, short of a time's 156
-        {2 * 86'400, {CalendarUnit::Hour, 12}},   //
-        {10 * 86'400, {CalendarUnit::Day, 1}},    // a date alone: 100 px
-        {60 * 86'400, {CalendarUnit::Day, 7}},    // 2 days 33 px, a week 117 px
-        {365 * 86'400, {CalendarUnit::Month, 3}}, // the shortest month 77 px: a quarter
+        {60, {CalendarUnit::Second, 10}},          // 0.06 s a pixel: 10 s is 167 px
+        {3600, {CalendarUnit::Minute, 10}},        // 5 min is 83 px, 10 min 167 px
+        {86'400, {CalendarUnit::Hour, 6}},         // 3 h is 125 px, short of a time's 156
+        {2 * 86'400, {CalendarUnit::Hour, 12}},    //
+        {10 * 86'400, {CalendarUnit::Day, 1}},     // a date alone: 100 px
+        {60 * 86'400, {CalendarUnit::Day, 7}},     // 2 days 33 px, a week 117 px
+        {365 * 86'400, {CalendarUnit::Month, 3}},  // the shortest month 77 px: a quarter
         {30 * 365 * 86'400, {CalendarUnit::Year, 5}},
         {1e9 * 86'400, {CalendarUnit::Year, 500'000}},  // a year 0.000365 px
     };
@@ -91,10 +93,9 @@ TEST(CalendarTicksTest, PicksTheSmallestCalendarStepWhoseLabelsStayApart) {
 TEST(CalendarTicksTest, TicksFallOnWholeCalendarSteps) {
     const double jan2024 = chart::dayOfCivilDate({2024, 1, 1}) * Day;
     // Hours: whole hours, the range's own ends included.
-    EXPECT_EQ(chart::calendarTicks({jan2024 + 3600, jan2024 + 4 * 3600 + 1},
-                                   {CalendarUnit::Hour, 1}),
-              (std::vector<double>{jan2024 + 3600, jan2024 + 7200, jan2024 + 10'800,
-                                   jan2024 + 14'400}));
+    EXPECT_EQ(
+        chart::calendarTicks({jan2024 + 3600, jan2024 + 4 * 3600 + 1}, {CalendarUnit::Hour, 1}),
+        (std::vector<double>{jan2024 + 3600, jan2024 + 7200, jan2024 + 10'800, jan2024 + 14'400}));
     // Weeks start on Mondays (1.1.2024 was one).
     const std::vector<double> weeks =
         chart::calendarTicks({jan2024 - 3 * Day, jan2024 + 20 * Day}, {CalendarUnit::Day, 7});

@@ -19,12 +19,24 @@ constexpr std::int64_t FirstMonday = 2;
 constexpr std::int64_t DaysToUnixEpoch = 25'569;
 
 constexpr std::array<CalendarStep, 18> ShortSteps{{
-    {CalendarUnit::Second, 1},  {CalendarUnit::Second, 5}, {CalendarUnit::Second, 10},
-    {CalendarUnit::Second, 30}, {CalendarUnit::Minute, 1}, {CalendarUnit::Minute, 5},
-    {CalendarUnit::Minute, 10}, {CalendarUnit::Minute, 30}, {CalendarUnit::Hour, 1},
-    {CalendarUnit::Hour, 3},    {CalendarUnit::Hour, 6},   {CalendarUnit::Hour, 12},
-    {CalendarUnit::Day, 1},     {CalendarUnit::Day, 2},    {CalendarUnit::Day, 7},
-    {CalendarUnit::Day, 14},    {CalendarUnit::Month, 1},  {CalendarUnit::Month, 3},
+    {CalendarUnit::Second, 1},
+    {CalendarUnit::Second, 5},
+    {CalendarUnit::Second, 10},
+    {CalendarUnit::Second, 30},
+    {CalendarUnit::Minute, 1},
+    {CalendarUnit::Minute, 5},
+    {CalendarUnit::Minute, 10},
+    {CalendarUnit::Minute, 30},
+    {CalendarUnit::Hour, 1},
+    {CalendarUnit::Hour, 3},
+    {CalendarUnit::Hour, 6},
+    {CalendarUnit::Hour, 12},
+    {CalendarUnit::Day, 1},
+    {CalendarUnit::Day, 2},
+    {CalendarUnit::Day, 7},
+    {CalendarUnit::Day, 14},
+    {CalendarUnit::Month, 1},
+    {CalendarUnit::Month, 3},
 }};
 
 std::int64_t floorDivide(std::int64_t a, std::int64_t b) {
@@ -44,8 +56,7 @@ std::vector<double> evenTicks(AxisRange seconds, std::int64_t step, std::int64_t
     std::vector<double> ticks;
     const auto from = static_cast<std::int64_t>(std::ceil(seconds.minimum));
     std::int64_t tick = offset + (floorDivide(from - offset - 1, step) + 1) * step;
-    for (; static_cast<double>(tick) <= seconds.maximum && ticks.size() < MostTicks;
-         tick += step) {
+    for (; static_cast<double>(tick) <= seconds.maximum && ticks.size() < MostTicks; tick += step) {
         ticks.push_back(static_cast<double>(tick));
     }
     return ticks;
@@ -55,9 +66,8 @@ std::vector<double> evenTicks(AxisRange seconds, std::int64_t step, std::int64_t
 // or of every count-th year.
 std::vector<double> monthTicks(AxisRange seconds, std::int64_t months) {
     std::vector<double> ticks;
-    const CivilDate start =
-        civilDateOfDay(floorDivide(static_cast<std::int64_t>(std::floor(seconds.minimum)),
-                                   SecondsOfDay));
+    const CivilDate start = civilDateOfDay(
+        floorDivide(static_cast<std::int64_t>(std::floor(seconds.minimum)), SecondsOfDay));
     // The first multiple of the step at or after the range's first month.
     std::int64_t month = start.year * 12 + (start.month - 1);
     month = (floorDivide(month - 1, months) + 1) * months;
@@ -107,18 +117,18 @@ std::int64_t dayOfCivilDate(const CivilDate& date) {
 double CalendarStep::shortestSeconds() const {
     const auto n = static_cast<double>(count);
     switch (unit) {
-    case CalendarUnit::Second:
-        return n;
-    case CalendarUnit::Minute:
-        return n * 60;
-    case CalendarUnit::Hour:
-        return n * 3600;
-    case CalendarUnit::Day:
-        return n * SecondsOfDay;
-    case CalendarUnit::Month:
-        return n * 28 * SecondsOfDay;
-    case CalendarUnit::Year:
-        return n * 365 * SecondsOfDay;
+        case CalendarUnit::Second:
+            return n;
+        case CalendarUnit::Minute:
+            return n * 60;
+        case CalendarUnit::Hour:
+            return n * 3600;
+        case CalendarUnit::Day:
+            return n * SecondsOfDay;
+        case CalendarUnit::Month:
+            return n * 28 * SecondsOfDay;
+        case CalendarUnit::Year:
+            return n * 365 * SecondsOfDay;
     }
     return n;
 }
@@ -159,18 +169,18 @@ std::vector<double> calendarTicks(AxisRange seconds, const CalendarStep& step) {
         return {};
     }
     switch (step.unit) {
-    case CalendarUnit::Second:
-    case CalendarUnit::Minute:
-    case CalendarUnit::Hour:
-        return evenTicks(seconds, static_cast<std::int64_t>(step.shortestSeconds()), 0);
-    case CalendarUnit::Day:
-        // Weeks start on Mondays.
-        return evenTicks(seconds, step.count * SecondsOfDay,
-                         step.count % 7 == 0 ? FirstMonday * SecondsOfDay : 0);
-    case CalendarUnit::Month:
-        return monthTicks(seconds, step.count);
-    case CalendarUnit::Year:
-        return monthTicks(seconds, step.count * 12);
+        case CalendarUnit::Second:
+        case CalendarUnit::Minute:
+        case CalendarUnit::Hour:
+            return evenTicks(seconds, static_cast<std::int64_t>(step.shortestSeconds()), 0);
+        case CalendarUnit::Day:
+            // Weeks start on Mondays.
+            return evenTicks(seconds, step.count * SecondsOfDay,
+                             step.count % 7 == 0 ? FirstMonday * SecondsOfDay : 0);
+        case CalendarUnit::Month:
+            return monthTicks(seconds, step.count);
+        case CalendarUnit::Year:
+            return monthTicks(seconds, step.count * 12);
     }
     return {};
 }

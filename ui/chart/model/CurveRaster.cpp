@@ -13,7 +13,7 @@ public:
     CurveGeometry(const ChartSeries& series, const CurveFrame& frame)
         : series_(series), frame_(frame) {}
 
-    double x(std::size_t index) const { return frame_.across.toPixel(static_cast<double>(index)); }
+    double x(std::size_t index) const { return frame_.xOf(index); }
     double y(std::size_t index) const { return yOf(series_.value(index)); }
     double yOf(double value) const { return frame_.down.toPixel(value); }
     bool finite(std::size_t index) const { return std::isfinite(series_.value(index)); }
@@ -112,7 +112,7 @@ template <typename Rule>
 std::vector<PixelSpan> rasterizeWith(const ChartSeries& series, const CurveFrame& frame,
                                      Rule rule) {
     std::vector<PixelSpan> spans;
-    const PointWindow window = pointsToDraw(frame.across.values(), series.size());
+    const PointWindow window = frame.pointsToDraw(series.size());
     if (window.empty()) {
         return spans;
     }
@@ -150,9 +150,13 @@ void traceColumns(const ChartSeries& series, const CurveFrame& frame, const Curv
     const std::vector<std::size_t>& broken = series.nonFiniteIndices();
     const MinMaxPyramid& extremes = series.extremes();
     const std::size_t end = window.last + 1;
-    std::size_t columnStart = firstAtOrAfter(g, window.first, end, frame.clip.left);
+    // The columns from the window's first point to its last: a stretch of a time
+    // axis may cover few of the plot's.
+    const int fromColumn = std::max(frame.clip.left, columnOf(g.x(window.first), frame.clip));
+    const int toColumn = std::min(frame.clip.right, columnOf(g.x(window.last), frame.clip) + 1);
+    std::size_t columnStart = firstAtOrAfter(g, window.first, end, fromColumn);
 
-    for (int column = frame.clip.left; column < frame.clip.right; ++column) {
+    for (int column = fromColumn; column < toColumn; ++column) {
         // Points columnStart..next-1 lie inside this column.
         const std::size_t next = firstAtOrAfter(g, columnStart, end, column + 1.0);
         const std::size_t inside = columnStart;
@@ -224,6 +228,19 @@ void columnByColumn(const ChartSeries& series, const CurveFrame& frame, const Cu
 
 }  // namespace
 
+std::vector<CurveFrame> stretchFrames(const CurveFrame& frame) {
+    if (frame.times == nullptr) {
+        return {frame};
+    }
+    std::vector<CurveFrame> frames;
+    for (const PointWindow& window : frame.times->windowsToDraw(frame.across.values())) {
+        CurveFrame stretch = frame;
+        stretch.window = window;
+        frames.push_back(stretch);
+    }
+    return frames;
+}
+
 std::vector<PixelSpan> rasterizeEverySegment(const ChartSeries& series, const CurveFrame& frame) {
     return rasterizeWith(series, frame,
                          [&](const CurveGeometry& g, PointWindow window, SpanSink& sink) {
@@ -240,7 +257,7 @@ std::vector<PixelSpan> rasterizeByColumn(const ChartSeries& series, const CurveF
 
 void traceCurveByColumn(const ChartSeries& series, const CurveFrame& frame,
                         const std::function<void(const ColumnTrace&)>& visit) {
-    const PointWindow window = pointsToDraw(frame.across.values(), series.size());
+    const PointWindow window = frame.pointsToDraw(series.size());
     if (window.empty() || window.first == window.last) {
         return;
     }

@@ -10,8 +10,8 @@ PointTimes::PointTimes(std::vector<double> seconds, std::vector<std::size_t> aft
     : seconds_(std::move(seconds)) {
     // A time that is not finite takes the one before it (the first finite one for
     // those at the start), so that every range search sees ordered numbers.
-    const auto firstFinite = std::find_if(seconds_.begin(), seconds_.end(),
-                                          [](double s) { return std::isfinite(s); });
+    const auto firstFinite =
+        std::find_if(seconds_.begin(), seconds_.end(), [](double s) { return std::isfinite(s); });
     double before = firstFinite != seconds_.end() ? *firstFinite : 0.0;
     for (double& s : seconds_) {
         s = std::isfinite(s) ? s : before;
@@ -68,8 +68,8 @@ std::vector<PointWindow> PointTimes::windowsToDraw(AxisRange range) const {
         if (lowIndex == b || highIndex == a) {
             continue;  // the whole stretch lies before the range, or after it
         }
-        windows.push_back(PointWindow{lowIndex > a ? lowIndex - 1 : a,
-                                      highIndex < b ? highIndex : b - 1});
+        windows.push_back(
+            PointWindow{lowIndex > a ? lowIndex - 1 : a, highIndex < b ? highIndex : b - 1});
     }
     return windows;
 }
@@ -78,9 +78,8 @@ std::vector<PointWindow> PointTimes::windowsWithin(AxisRange range) const {
     std::vector<PointWindow> windows;
     for (std::size_t stretch = 0; stretch < stretchStarts_.size(); ++stretch) {
         const auto begin = seconds_.begin();
-        const auto low =
-            std::lower_bound(begin + stretchStarts_[stretch], begin + stretchEnd(stretch),
-                             range.minimum);
+        const auto low = std::lower_bound(begin + stretchStarts_[stretch],
+                                          begin + stretchEnd(stretch), range.minimum);
         const auto high = std::upper_bound(low, begin + stretchEnd(stretch), range.maximum);
         if (low < high) {
             windows.push_back(PointWindow{static_cast<std::size_t>(low - begin),
