@@ -42,10 +42,10 @@ bool ChartModel::setPointTimes(std::shared_ptr<const PointTimes> times) {
 }
 
 AxisRange ChartModel::automaticBottomRange() const {
-    if (times_ != nullptr) {
+    if (const PointTimes* times = pointTimes()) {
         return maxPointsPerPage_ <= 0
-                   ? times_->span()
-                   : times_->firstPoints(static_cast<std::size_t>(maxPointsPerPage_));
+                   ? times->span()
+                   : times->firstPoints(static_cast<std::size_t>(maxPointsPerPage_));
     }
     if (maxPointsPerPage_ <= 0) {
         const std::size_t points = pointCount();

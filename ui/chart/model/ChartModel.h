@@ -73,7 +73,10 @@ public:
     // seconds since day zero) and the bottom axis counts time; when null, point i
     // stands at X = i. Says whether it changed.
     bool setPointTimes(std::shared_ptr<const PointTimes> times);
-    const PointTimes* pointTimes() const { return times_.get(); }
+    // Null too while the times are not one for each point.
+    const PointTimes* pointTimes() const {
+        return times_ != nullptr && times_->size() == pointCount() ? times_.get() : nullptr;
+    }
     // The texts of the time axis's labels: a time, with its time of day or not.
     using TimeLabel = std::function<std::string(double seconds, bool withTimeOfDay)>;
     void setTimeLabel(TimeLabel label) { timeLabel_ = std::move(label); }
