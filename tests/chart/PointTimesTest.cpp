@@ -113,11 +113,13 @@ TEST(PointTimesTest, WindowsAndNearestPointsAgreeWithAPlainSearch) {
         const AxisRange range{std::min(a, b), std::max(a, b)};
         EXPECT_EQ(times.windowsWithin(range), plainWindows(times, range, false)) << trial;
         EXPECT_EQ(times.windowsToDraw(range), plainWindows(times, range, true)) << trial;
-        const double pointer = at(random);
+        // Half the pointers on a point's own time, which equal times and steps back
+        // share with others: the latest of them is read.
+        const double pointer = trial % 2 == 0 ? at(random) : times.at(random() % times.size());
         std::optional<std::size_t> expected;
         for (std::size_t i = 0; i < times.size(); ++i) {
             const bool inside = times.at(i) >= range.minimum && times.at(i) <= range.maximum;
-            if (inside && (!expected || std::fabs(times.at(i) - pointer) <
+            if (inside && (!expected || std::fabs(times.at(i) - pointer) <=
                                             std::fabs(times.at(*expected) - pointer))) {
                 expected = i;
             }

@@ -94,7 +94,7 @@ std::optional<std::size_t> PointTimes::nearest(double seconds, AxisRange range) 
     double bestDistance = 0.0;
     auto consider = [&](std::size_t index) {
         const double distance = std::fabs(seconds_[index] - seconds);
-        if (!best || distance < bestDistance || (distance == bestDistance && index < *best)) {
+        if (!best || distance < bestDistance || (distance == bestDistance && index > *best)) {
             best = index;
             bestDistance = distance;
         }

@@ -43,8 +43,10 @@ public:
     std::vector<PointWindow> windowsToDraw(AxisRange range) const;
     // The points of each stretch whose time lies in the range.
     std::vector<PointWindow> windowsWithin(AxisRange range) const;
-    // The point whose time is nearest to a time, among those in the range; the
-    // earliest in the file's order of equals. Nothing when the range holds none.
+    // The point whose time is nearest to a time, among those in the range; of
+    // equals the latest in the file's order (where the clock was set back, the
+    // reading after the step back, which its marker shows). Nothing when the range
+    // holds none.
     std::optional<std::size_t> nearest(double seconds, AxisRange range) const;
 
 private:
