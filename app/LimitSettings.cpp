@@ -145,8 +145,8 @@ QString LimitSettings::writeTimeAxis(bool on) const {
     return QStringLiteral(
                "The time axis is %1 until the viewer closes, but the choice could not be "
                "kept in \u201c%2\u201d: %3.")
-        .arg(on ? QStringLiteral("on") : QStringLiteral("off"),
-             QDir::toNativeSeparators(fileName_), whyNotWritten(QFileInfo(fileName_)));
+        .arg(on ? QStringLiteral("on") : QStringLiteral("off"), QDir::toNativeSeparators(fileName_),
+             whyNotWritten(QFileInfo(fileName_)));
 }
 
 }  // namespace app

@@ -49,9 +49,8 @@ std::string timeNoteAt(const data::ElapsedTime& time, std::size_t position) {
     }
     const std::vector<std::size_t>& afterGaps = time.gapEnds();
     if (std::binary_search(afterGaps.begin(), afterGaps.end(), position)) {
-        return "after a gap of " +
-               chart::shortDuration(static_cast<double>(time.secondsAt(position) -
-                                                        time.secondsAt(position - 1)));
+        return "after a gap of " + chart::shortDuration(static_cast<double>(
+                                       time.secondsAt(position) - time.secondsAt(position - 1)));
     }
     const std::int64_t step = time.secondsAt(position) - time.secondsAt(position - 1);
     if (step == 0) {

@@ -107,9 +107,8 @@ void TForm1::switchTimeAxis() {
 }
 
 void TForm1::applyTimeAxis() {
-    chart->setPointTimes(timeAxisAction->isChecked() && document->fileLoaded()
-                             ? document->pointTimes()
-                             : nullptr);
+    chart->setPointTimes(
+        timeAxisAction->isChecked() && document->fileLoaded() ? document->pointTimes() : nullptr);
 }
 
 void TForm1::bindCommands() {

@@ -245,8 +245,8 @@ std::int64_t ElapsedTime::secondsAt(std::size_t position) const {
 void ElapsedTime::weightsOf(std::size_t from, std::size_t to, double* weights) const {
     for (std::size_t position = from; position < to; ++position) {
         const std::uint16_t kept = nextSteps_[position];
-        weights[position - from] =
-            static_cast<double>(kept == LongStep ? std::max<std::int64_t>(0, stepAt(position)) : kept);
+        weights[position - from] = static_cast<double>(
+            kept == LongStep ? std::max<std::int64_t>(0, stepAt(position)) : kept);
     }
     // A gap weighs no more than its threshold.
     for (auto gap = std::upper_bound(gapEnds_.begin(), gapEnds_.end(), from);

@@ -74,9 +74,9 @@ void drawStepBackMarkers(const PaintContext& context) {
             continue;
         }
         const double base = plot.bottom;
-        painter.drawPolygon(QPolygonF({QPointF(x - MarkerHalfWidthPx, base),
-                                       QPointF(x + MarkerHalfWidthPx, base),
-                                       QPointF(x, base - MarkerHeightPx)}));
+        painter.drawPolygon(
+            QPolygonF({QPointF(x - MarkerHalfWidthPx, base), QPointF(x + MarkerHalfWidthPx, base),
+                       QPointF(x, base - MarkerHeightPx)}));
     }
     painter.restore();
 }

@@ -13,7 +13,8 @@ PointWindow pointsOf(AxisRange range, const PointTimes* times, std::size_t point
         return pointsWithin(range, pointCount);
     }
     const std::vector<PointWindow> windows = times->windowsWithin(range);
-    return windows.empty() ? PointWindow{} : PointWindow{windows.front().first, windows.back().last};
+    return windows.empty() ? PointWindow{}
+                           : PointWindow{windows.front().first, windows.back().last};
 }
 
 // The same points' range on the other axis; the scale left as it is where it
