@@ -55,6 +55,15 @@ struct TimeAxisWindow : ViewerWindow {
         form.resize(1280, 800);
         form.loadFile(files.writeRecords(QStringLiteral("cellar.dts"), loggerWithEverything()));
     }
+    // The settings file is shared with the other test programs: the switch is left
+    // off, as they expect it.
+    ~TimeAxisWindow() {
+        if (form.timeAxisAction->isChecked()) {
+            form.timeAxisAction->trigger();
+        }
+    }
+    TimeAxisWindow(const TimeAxisWindow&) = delete;
+    TimeAxisWindow& operator=(const TimeAxisWindow&) = delete;
     QImage chartImage() { return form.chart->grab().toImage(); }
     double xOf(std::size_t position) const {
         const chart::PointTimes* times = form.chart->model().pointTimes();
@@ -140,8 +149,9 @@ private slots:
         QVERIFY(!w.form.timeAxisAction->isChecked());
         w.form.timeAxisAction->trigger();
         app::LoadedMeasurements measurements;
-        const app::TForm1 next{measurements};
-        QVERIFY(next.timeAxisAction->isChecked());
+        const bool kept = app::TForm1{measurements}.timeAxisAction->isChecked();
+        w.form.timeAxisAction->trigger();
+        QVERIFY(kept);
     }
 
     void labelsAreTheReadingsOwn() {
