@@ -13,7 +13,9 @@ namespace {
 
 const QColor BandColour(150, 150, 150);
 const QColor BandTextColour(90, 90, 90);
+const QColor NarrowBandColour(220, 220, 220);
 const QColor StepBackColour(200, 90, 0);
+constexpr double MinimumHatchedPx = 4.0;
 constexpr int MarkerHalfWidthPx = 4;
 constexpr int MarkerHeightPx = 6;
 
@@ -33,12 +35,22 @@ void drawGapBands(const PaintContext& context) {
     const PixelRect& plot = context.plot();
     QPainter& painter = context.painter;
     painter.save();
-    painter.setClipRect(QRect(plot.left, plot.top, plot.width(), plot.height()));
+    int lastNarrowColumn = plot.left - 1;
     for (const std::size_t after : times->afterGaps()) {
-        const double from = heldNear(map.toPixel(times->at(after - 1)), plot);
-        const double to = heldNear(map.toPixel(times->at(after)), plot);
-        if (!(to > from) || to < plot.left || from > plot.right) {
+        const double from =
+            std::max(heldNear(map.toPixel(times->at(after - 1)), plot), 0.0 + plot.left);
+        const double to = std::min(heldNear(map.toPixel(times->at(after)), plot), 0.0 + plot.right);
+        if (!(to > from)) {
             continue;  // outside the plot, or a gap the clock also stepped back over
+        }
+        if (to - from < MinimumHatchedPx) {
+            // Too narrow for a hatch (a few days in a century): a light column, once.
+            const int column = static_cast<int>(std::floor((from + to) / 2));
+            if (column != lastNarrowColumn && column >= plot.left && column < plot.right) {
+                context.fillPixels(column, plot.top, 1, plot.height(), NarrowBandColour);
+                lastNarrowColumn = column;
+            }
+            continue;
         }
         const QRectF band(from, plot.top, to - from, plot.height());
         painter.fillRect(band, QBrush(BandColour, Qt::BDiagPattern));

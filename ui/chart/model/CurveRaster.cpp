@@ -77,8 +77,16 @@ void addLonePoint(const ChartSeries& series, const CurveGeometry& g, std::size_t
     }
 }
 
-// The first index in [from, to) whose x is at or beyond `edge`; `to` if none.
+// The first index in [from, to) whose x is at or beyond `edge`; `to` if none. The
+// search gallops from `from` before it halves: the next column's points lie just
+// after this column's, so its first probes read memory read a moment ago.
 std::size_t firstAtOrAfter(const CurveGeometry& g, std::size_t from, std::size_t to, double edge) {
+    std::size_t reach = 1;
+    while (reach < to - from && g.x(from + reach - 1) < edge) {
+        from += reach;
+        reach *= 2;
+    }
+    to = std::min(to, from + reach);
     while (from < to) {
         const std::size_t middle = from + (to - from) / 2;
         if (g.x(middle) < edge) {

@@ -60,6 +60,14 @@ std::vector<PointWindow> PointTimes::windowsToDraw(AxisRange range) const {
     for (std::size_t stretch = 0; stretch < stretchStarts_.size(); ++stretch) {
         const std::size_t a = stretchStarts_[stretch];
         const std::size_t b = stretchEnd(stretch);
+        // A stretch wholly inside the range, or wholly out of it, needs no search.
+        if (seconds_[a] >= range.minimum && seconds_[b - 1] <= range.maximum) {
+            windows.push_back(PointWindow{a, b - 1});
+            continue;
+        }
+        if (seconds_[b - 1] < range.minimum || seconds_[a] > range.maximum) {
+            continue;
+        }
         const auto begin = seconds_.begin();
         const auto low = std::lower_bound(begin + a, begin + b, range.minimum) - begin;
         const auto high = std::upper_bound(begin + a, begin + b, range.maximum) - begin;
@@ -77,6 +85,12 @@ std::vector<PointWindow> PointTimes::windowsToDraw(AxisRange range) const {
 std::vector<PointWindow> PointTimes::windowsWithin(AxisRange range) const {
     std::vector<PointWindow> windows;
     for (std::size_t stretch = 0; stretch < stretchStarts_.size(); ++stretch) {
+        const std::size_t a = stretchStarts_[stretch];
+        const std::size_t b = stretchEnd(stretch);
+        if (seconds_[a] >= range.minimum && seconds_[b - 1] <= range.maximum) {
+            windows.push_back(PointWindow{a, b - 1});
+            continue;
+        }
         const auto begin = seconds_.begin();
         const auto low = std::lower_bound(begin + stretchStarts_[stretch],
                                           begin + stretchEnd(stretch), range.minimum);
