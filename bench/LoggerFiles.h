@@ -116,8 +116,12 @@ inline std::string loggerFile(std::int64_t records, Shape shape = Shape::Smooth,
                 const std::int64_t i = first + k;
                 double day = 46083.0 + static_cast<double>(i) / 144.0;
                 if (timing == Timing::WithGapsAndStepsBack) {
-                    day += 3.0 * static_cast<double>(i / 100'000) -
-                           static_cast<double>((i + 50'000) / 100'000) / 24.0;
+                    // In whole minutes, so that no reading's time falls a hair short
+                    // of midnight (and its label on the day before).
+                    const std::int64_t minutes = 10 * i + 3 * 1440 * (i / 100'000) -
+                                                 60 * ((i + 50'000) / 100'000);
+                    day = 46083.0 + static_cast<double>(minutes / 1440) +
+                          static_cast<double>(minutes % 1440) / 1440.0;
                 }
                 const auto group = static_cast<std::uint8_t>(
                     groups == Groups::InRuns ? 1 + i / 2000 % 4 : 1 + i % 250);
