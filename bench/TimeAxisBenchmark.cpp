@@ -2,8 +2,9 @@
 // logger file through loadFile and switched "Time axis" on, on the window
 // benchmarks' three shapes and on a noisy file with three-day stops and a clock set
 // back. Switching is timed from the command to the window painted, the readings'
-// times made then (the indexes made in the background since the load are waited
-// for first, untimed); a repaint, and a click on "Zoom" with all its frames.
+// times made then (the indexes made in the background since the load, the days'
+// too, are waited for first, untimed); a repaint, and a click on "Zoom" with all
+// its frames.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -22,7 +23,12 @@ struct TimeWindow {
     explicit TimeWindow(const std::string& path) {
         loaded.form.loadFile(QString::fromStdString(path));
         loaded.form.repaint();
-        loaded.form.document->figures(0, 0);  // the background indexes made
+        readied();
+    }
+    // The indexes the load starts in the background, the days' too, made.
+    void readied() {
+        loaded.form.document->figures(0, 0);
+        loaded.form.document->days(0, 0);
     }
     void switchAxis() {
         loaded.form.timeAxisAction->trigger();
@@ -38,7 +44,7 @@ void BM_TimeAxisSwitch(benchmark::State& state, const std::string& path) {
         window.switchAxis();  // off again, its times forgotten with a new load
         window.loaded.form.document->showLoad(window.loaded.measurements.MeasurementStore,
                                               window.loaded.measurements.LoadedFilePath);
-        window.loaded.form.document->figures(0, 0);
+        window.readied();
         state.ResumeTiming();
     }
 }
