@@ -19,16 +19,21 @@ constexpr double SecondsOfDay = 86'400.0;
 std::shared_ptr<const chart::PointTimes> pointTimesOf(const data::ReadingSequence& sequence,
                                                       const data::ElapsedTime& time) {
     const std::size_t size = sequence.size();
-    std::vector<double> seconds(size);
     const std::size_t pieces = (size + PieceSize - 1) / PieceSize;
-    data::runSideBySide(pieces, data::usefulThreads(8), [&](std::size_t piece) {
-        data::MomentWalk walk(sequence);
-        const std::size_t end = std::min(size, (piece + 1) * PieceSize);
-        for (std::size_t position = piece * PieceSize; position < end; ++position) {
-            seconds[position] = static_cast<double>(walk.at(position));
-        }
-    });
-    return std::make_shared<const chart::PointTimes>(std::move(seconds), time.gapEnds());
+    // Written straight into the chart's place, piece by piece on every useful
+    // processor.
+    return std::make_shared<const chart::PointTimes>(
+        size,
+        [&](double* seconds) {
+            data::runSideBySide(pieces, data::usefulThreads(8), [&](std::size_t piece) {
+                data::MomentWalk walk(sequence);
+                const std::size_t end = std::min(size, (piece + 1) * PieceSize);
+                for (std::size_t position = piece * PieceSize; position < end; ++position) {
+                    seconds[position] = static_cast<double>(walk.at(position));
+                }
+            });
+        },
+        time.gapEnds());
 }
 
 std::string timeAxisLabel(double seconds, bool withTimeOfDay, const std::string& timeSeparator) {

@@ -6,51 +6,71 @@
 
 namespace chart {
 
-PointTimes::PointTimes(std::vector<double> seconds, std::vector<std::size_t> afterGaps)
-    : seconds_(std::move(seconds)) {
+PointTimes::PointTimes(const std::vector<double>& seconds, std::vector<std::size_t> afterGaps)
+    : PointTimes(
+          seconds.size(), [&seconds](double* to) { std::copy(seconds.begin(), seconds.end(), to); },
+          std::move(afterGaps)) {}
+
+PointTimes::PointTimes(std::size_t count, const std::function<void(double* seconds)>& fill,
+                       std::vector<std::size_t> afterGaps)
+    : size_(count), seconds_(new double[count]) {
+    fill(seconds_.get());
+    take(std::move(afterGaps));
+}
+
+void PointTimes::take(std::vector<std::size_t> afterGaps) {
+    double* const seconds = seconds_.get();
     // A time that is not finite takes the one before it (the first finite one for
     // those at the start), so that every range search sees ordered numbers.
-    const auto firstFinite =
-        std::find_if(seconds_.begin(), seconds_.end(), [](double s) { return std::isfinite(s); });
-    double before = firstFinite != seconds_.end() ? *firstFinite : 0.0;
-    for (double& s : seconds_) {
-        s = std::isfinite(s) ? s : before;
-        before = s;
-    }
-    for (std::size_t i = 1; i < seconds_.size(); ++i) {
-        if (!(seconds_[i] > seconds_[i - 1])) {
+    const double* firstFinite =
+        std::find_if(seconds, seconds + size_, [](double s) { return std::isfinite(s); });
+    double before = firstFinite != seconds + size_ ? *firstFinite : 0.0;
+    // One pass: times made finite and the steps back found.
+    for (std::size_t i = 0; i < size_; ++i) {
+        if (!std::isfinite(seconds[i])) {
+            seconds[i] = before;
+        }
+        if (i > 0 && !(seconds[i] > before)) {
             stepsBack_.push_back(i);
         }
+        before = seconds[i];
     }
     for (const std::size_t after : afterGaps) {
-        if (after > 0 && after < seconds_.size() &&
-            (afterGaps_.empty() || after > afterGaps_.back())) {
+        if (after > 0 && after < size_ && (afterGaps_.empty() || after > afterGaps_.back())) {
             afterGaps_.push_back(after);
         }
     }
-    if (seconds_.empty()) {
+    if (size_ == 0) {
         return;
     }
     stretchStarts_.push_back(0);
     std::set_union(stepsBack_.begin(), stepsBack_.end(), afterGaps_.begin(), afterGaps_.end(),
                    std::back_inserter(stretchStarts_));
-    span_ = AxisRange{seconds_.front(), seconds_.front()};
+    span_ = AxisRange{seconds[0], seconds[0]};
     for (std::size_t stretch = 0; stretch < stretchStarts_.size(); ++stretch) {
-        span_.minimum = std::min(span_.minimum, seconds_[stretchStarts_[stretch]]);
-        span_.maximum = std::max(span_.maximum, seconds_[stretchEnd(stretch) - 1]);
+        span_.minimum = std::min(span_.minimum, seconds[stretchStarts_[stretch]]);
+        span_.maximum = std::max(span_.maximum, seconds[stretchEnd(stretch) - 1]);
     }
+}
+
+std::size_t PointTimes::firstFrom(std::size_t from, std::size_t to, double seconds,
+                                  bool upper) const {
+    const double* begin = seconds_.get();
+    const double* found = upper ? std::upper_bound(begin + from, begin + to, seconds)
+                                : std::lower_bound(begin + from, begin + to, seconds);
+    return static_cast<std::size_t>(found - begin);
 }
 
 std::size_t PointTimes::stretchEnd(std::size_t stretch) const {
-    return stretch + 1 < stretchStarts_.size() ? stretchStarts_[stretch + 1] : seconds_.size();
+    return stretch + 1 < stretchStarts_.size() ? stretchStarts_[stretch + 1] : size_;
 }
 
 AxisRange PointTimes::firstPoints(std::size_t count) const {
-    count = std::min(count, seconds_.size());
+    count = std::min(count, size_);
     if (count == 0) {
         return AxisRange{};
     }
-    const double first = seconds_.front();
+    const double first = seconds_[0];
     const double last = seconds_[count - 1];
     return AxisRange{std::min(first, last), std::max(first, last)};
 }
@@ -68,11 +88,8 @@ std::vector<PointWindow> PointTimes::windowsToDraw(AxisRange range) const {
         if (seconds_[b - 1] < range.minimum || seconds_[a] > range.maximum) {
             continue;
         }
-        const auto begin = seconds_.begin();
-        const auto low = std::lower_bound(begin + a, begin + b, range.minimum) - begin;
-        const auto high = std::upper_bound(begin + a, begin + b, range.maximum) - begin;
-        const auto lowIndex = static_cast<std::size_t>(low);
-        const auto highIndex = static_cast<std::size_t>(high);
+        const std::size_t lowIndex = firstFrom(a, b, range.minimum, false);
+        const std::size_t highIndex = firstFrom(a, b, range.maximum, true);
         if (lowIndex == b || highIndex == a) {
             continue;  // the whole stretch lies before the range, or after it
         }
@@ -91,13 +108,10 @@ std::vector<PointWindow> PointTimes::windowsWithin(AxisRange range) const {
             windows.push_back(PointWindow{a, b - 1});
             continue;
         }
-        const auto begin = seconds_.begin();
-        const auto low = std::lower_bound(begin + stretchStarts_[stretch],
-                                          begin + stretchEnd(stretch), range.minimum);
-        const auto high = std::upper_bound(low, begin + stretchEnd(stretch), range.maximum);
+        const std::size_t low = firstFrom(a, b, range.minimum, false);
+        const std::size_t high = firstFrom(low, b, range.maximum, true);
         if (low < high) {
-            windows.push_back(PointWindow{static_cast<std::size_t>(low - begin),
-                                          static_cast<std::size_t>(high - begin) - 1});
+            windows.push_back(PointWindow{low, high - 1});
         }
     }
     return windows;
@@ -114,9 +128,7 @@ std::optional<std::size_t> PointTimes::nearest(double seconds, AxisRange range) 
         }
     };
     for (const PointWindow& window : windowsWithin(range)) {
-        const auto begin = seconds_.begin();
-        const auto at = static_cast<std::size_t>(
-            std::lower_bound(begin + window.first, begin + window.last + 1, seconds) - begin);
+        const std::size_t at = firstFrom(window.first, window.last + 1, seconds, false);
         if (at <= window.last) {
             consider(at);
         }

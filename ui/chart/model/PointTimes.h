@@ -7,6 +7,8 @@
 // of any range of time are found by halving.
 
 #include <cstddef>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -20,11 +22,14 @@ public:
     PointTimes() = default;
     // The times of the points in order, and the points that follow a gap, ascending;
     // times that are not finite count as the time before them.
-    PointTimes(std::vector<double> seconds, std::vector<std::size_t> afterGaps);
+    PointTimes(const std::vector<double>& seconds, std::vector<std::size_t> afterGaps);
+    // The same from `count` times written by `fill` into the place it is given,
+    // which is not cleared first: a long recording's times are written once.
+    PointTimes(std::size_t count, const std::function<void(double* seconds)>& fill,
+               std::vector<std::size_t> afterGaps);
 
-    std::size_t size() const { return seconds_.size(); }
+    std::size_t size() const { return size_; }
     double at(std::size_t index) const { return seconds_[index]; }
-    const std::vector<double>& seconds() const { return seconds_; }
 
     // The first point of each stretch, ascending (0 first, when there are points).
     const std::vector<std::size_t>& stretchStarts() const { return stretchStarts_; }
@@ -50,9 +55,15 @@ public:
     std::optional<std::size_t> nearest(double seconds, AxisRange range) const;
 
 private:
+    // Times made finite, the steps back and stretches found.
+    void take(std::vector<std::size_t> afterGaps);
     std::size_t stretchEnd(std::size_t stretch) const;  // one past its last point
+    // The first index in [from, to) whose time is at or after `seconds` (`upper`:
+    // after it).
+    std::size_t firstFrom(std::size_t from, std::size_t to, double seconds, bool upper) const;
 
-    std::vector<double> seconds_;
+    std::size_t size_ = 0;
+    std::unique_ptr<double[]> seconds_;
     std::vector<std::size_t> afterGaps_;
     std::vector<std::size_t> stepsBack_;
     std::vector<std::size_t> stretchStarts_;
