@@ -26,11 +26,8 @@ std::shared_ptr<const chart::PointTimes> pointTimesOf(const data::ReadingSequenc
         size,
         [&](double* seconds) {
             data::runSideBySide(pieces, data::usefulThreads(8), [&](std::size_t piece) {
-                data::MomentWalk walk(sequence);
-                const std::size_t end = std::min(size, (piece + 1) * PieceSize);
-                for (std::size_t position = piece * PieceSize; position < end; ++position) {
-                    seconds[position] = static_cast<double>(walk.at(position));
-                }
+                const std::size_t from = piece * PieceSize;
+                time.momentsOf(from, std::min(size, from + PieceSize), seconds + from);
             });
         },
         time.gapEnds());

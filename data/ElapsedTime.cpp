@@ -238,6 +238,16 @@ std::int64_t ElapsedTime::coveredStepAt(std::size_t position) const {
     return gapBefore(position) < gapEnds_.size() ? 0 : std::max<std::int64_t>(0, stepAt(position));
 }
 
+void ElapsedTime::momentsOf(std::size_t from, std::size_t to, double* moments) const {
+    MomentWalk walk(sequence_);
+    std::int64_t moment = 0;
+    for (std::size_t position = from; position < to; ++position) {
+        const std::uint16_t kept = position > from ? nextSteps_[position - 1] : 0;
+        moment = kept != 0 && kept != LongStep ? moment + kept : walk.at(position);
+        moments[position - from] = static_cast<double>(moment);
+    }
+}
+
 std::int64_t ElapsedTime::secondsAt(std::size_t position) const {
     return MomentWalk(sequence_).at(position);
 }

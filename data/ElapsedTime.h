@@ -76,6 +76,10 @@ public:
 
     // The moment a reading's label shows, in whole seconds since day zero.
     std::int64_t secondsAt(std::size_t position) const;
+    // The same of the readings from `from` to before `to`, many in turn: each from
+    // the one before and the step kept in the first pass where that step was
+    // forward and short, read again where it was not.
+    void momentsOf(std::size_t from, std::size_t to, double* moments) const;
     // The time a reading stands for when readings are weighed by time: the step to
     // the next reading, a gap no more than its threshold, a step back nothing, and
     // the last reading nothing.

@@ -21,19 +21,25 @@ PointTimes::PointTimes(std::size_t count, const std::function<void(double* secon
 void PointTimes::take(std::vector<std::size_t> afterGaps) {
     double* const seconds = seconds_.get();
     // A time that is not finite takes the one before it (the first finite one for
-    // those at the start), so that every range search sees ordered numbers.
-    const double* firstFinite =
-        std::find_if(seconds, seconds + size_, [](double s) { return std::isfinite(s); });
-    double before = firstFinite != seconds + size_ ? *firstFinite : 0.0;
-    // One pass: times made finite and the steps back found.
+    // those at the start), so that every range search sees ordered numbers. Times
+    // are mostly all finite: that is found first, in a pass that reads them alone.
+    bool allFinite = true;
     for (std::size_t i = 0; i < size_; ++i) {
-        if (!std::isfinite(seconds[i])) {
-            seconds[i] = before;
+        allFinite = allFinite && std::isfinite(seconds[i]);
+    }
+    if (!allFinite) {
+        const double* firstFinite =
+            std::find_if(seconds, seconds + size_, [](double s) { return std::isfinite(s); });
+        double before = firstFinite != seconds + size_ ? *firstFinite : 0.0;
+        for (std::size_t i = 0; i < size_; ++i) {
+            seconds[i] = std::isfinite(seconds[i]) ? seconds[i] : before;
+            before = seconds[i];
         }
-        if (i > 0 && !(seconds[i] > before)) {
+    }
+    for (std::size_t i = 1; i < size_; ++i) {
+        if (!(seconds[i] > seconds[i - 1])) {
             stepsBack_.push_back(i);
         }
-        before = seconds[i];
     }
     for (const std::size_t after : afterGaps) {
         if (after > 0 && after < size_ && (afterGaps_.empty() || after > afterGaps_.back())) {
