@@ -29,6 +29,7 @@ const Case Cases[] = {
     {"two equal times", {0, 60, 60, 120}, {}, {0, 2}, {2}},
     {"a gap that is also a step back", {0, 60, -9000, -8940}, {2}, {0, 2}, {2}},
     {"a time not finite takes the one before", {0, 60, NaN, 180}, {}, {0, 2}, {2}},
+    {"those at the start take the first finite one", {NaN, 60, 120}, {}, {0, 1}, {1}},
     {"gaps out of range or order are dropped", {0, 60, 120}, {0, 2, 1, 7}, {0, 2}, {}},
     {"one point", {5}, {}, {0}, {}},
     {"none", {}, {}, {}, {}},

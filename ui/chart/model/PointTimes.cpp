@@ -20,25 +20,27 @@ PointTimes::PointTimes(std::size_t count, const std::function<void(double* secon
 
 void PointTimes::take(std::vector<std::size_t> afterGaps) {
     double* const seconds = seconds_.get();
-    // A time that is not finite takes the one before it (the first finite one for
-    // those at the start), so that every range search sees ordered numbers. Times
-    // are mostly all finite: that is found first, in a pass that reads them alone.
-    bool allFinite = true;
-    for (std::size_t i = 0; i < size_; ++i) {
-        allFinite = allFinite && std::isfinite(seconds[i]);
+    // The steps back, in one pass over times that are mostly all finite; a time
+    // that is not finite takes the one before it (the first finite one for those at
+    // the start), so that every range search sees ordered numbers, and the pass is
+    // made again.
+    std::size_t i = 1;
+    for (; i < size_ && std::isfinite(seconds[i]); ++i) {
+        if (!(seconds[i] > seconds[i - 1])) {
+            stepsBack_.push_back(i);
+        }
     }
-    if (!allFinite) {
+    if (i < size_ || (size_ > 0 && !std::isfinite(seconds[0]))) {
         const double* firstFinite =
             std::find_if(seconds, seconds + size_, [](double s) { return std::isfinite(s); });
         double before = firstFinite != seconds + size_ ? *firstFinite : 0.0;
-        for (std::size_t i = 0; i < size_; ++i) {
-            seconds[i] = std::isfinite(seconds[i]) ? seconds[i] : before;
-            before = seconds[i];
-        }
-    }
-    for (std::size_t i = 1; i < size_; ++i) {
-        if (!(seconds[i] > seconds[i - 1])) {
-            stepsBack_.push_back(i);
+        stepsBack_.clear();
+        for (std::size_t j = 0; j < size_; ++j) {
+            seconds[j] = std::isfinite(seconds[j]) ? seconds[j] : before;
+            if (j > 0 && !(seconds[j] > before)) {
+                stepsBack_.push_back(j);
+            }
+            before = seconds[j];
         }
     }
     for (const std::size_t after : afterGaps) {
