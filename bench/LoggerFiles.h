@@ -99,12 +99,12 @@ private:
 inline std::string loggerFile(std::int64_t records, Shape shape = Shape::Smooth,
                               Groups groups = Groups::InRuns, Timing timing = Timing::Even) {
     static QTemporaryDir folder;
-    const QString path = folder.filePath(
-        QStringLiteral("log-%1-%2%3%4.dts")
-            .arg(records)
-            .arg(QString::fromLatin1(shapeName(shape)))
-            .arg(groups == Groups::InRuns ? QString() : QStringLiteral("-changing"))
-            .arg(timing == Timing::Even ? QString() : QStringLiteral("-gaps")));
+    const QString path =
+        folder.filePath(QStringLiteral("log-%1-%2%3%4.dts")
+                            .arg(records)
+                            .arg(QString::fromLatin1(shapeName(shape)))
+                            .arg(groups == Groups::InRuns ? QString() : QStringLiteral("-changing"))
+                            .arg(timing == Timing::Even ? QString() : QStringLiteral("-gaps")));
     if (!QFile::exists(path)) {
         std::ofstream out(path.toStdString(), std::ios::binary);
         LoggerReadings readings(shape);
@@ -118,9 +118,11 @@ inline std::string loggerFile(std::int64_t records, Shape shape = Shape::Smooth,
                 if (timing == Timing::WithGapsAndStepsBack) {
                     // In whole minutes, so that no reading's time falls a hair short
                     // of midnight (and its label on the day before).
-                    const std::int64_t minutes = 10 * i + 3 * 1440 * (i / 100'000) -
-                                                 60 * ((i + 50'000) / 100'000);
-                    day = 46083.0 + static_cast<double>(minutes / 1440) +
+                    const std::int64_t minutes = std::int64_t{10} * i +
+                                                 std::int64_t{4320} * (i / 100'000) -
+                                                 std::int64_t{60} * ((i + 50'000) / 100'000);
+                    const std::int64_t wholeDays = minutes / 1440;
+                    day = 46083.0 + static_cast<double>(wholeDays) +
                           static_cast<double>(minutes % 1440) / 1440.0;
                 }
                 const auto group = static_cast<std::uint8_t>(

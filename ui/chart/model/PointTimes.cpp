@@ -6,19 +6,20 @@
 
 namespace chart {
 
-PointTimes::PointTimes(const std::vector<double>& seconds, std::vector<std::size_t> afterGaps)
+PointTimes::PointTimes(const std::vector<double>& seconds,
+                       const std::vector<std::size_t>& afterGaps)
     : PointTimes(
           seconds.size(), [&seconds](double* to) { std::copy(seconds.begin(), seconds.end(), to); },
-          std::move(afterGaps)) {}
+          afterGaps) {}
 
 PointTimes::PointTimes(std::size_t count, const std::function<void(double* seconds)>& fill,
-                       std::vector<std::size_t> afterGaps)
+                       const std::vector<std::size_t>& afterGaps)
     : size_(count), seconds_(new double[count]) {
     fill(seconds_.get());
-    take(std::move(afterGaps));
+    take(afterGaps);
 }
 
-void PointTimes::take(std::vector<std::size_t> afterGaps) {
+void PointTimes::take(const std::vector<std::size_t>& afterGaps) {
     double* const seconds = seconds_.get();
     // The steps back, in one pass over times that are mostly all finite; a time
     // that is not finite takes the one before it (the first finite one for those at

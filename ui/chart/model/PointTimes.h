@@ -22,11 +22,11 @@ public:
     PointTimes() = default;
     // The times of the points in order, and the points that follow a gap, ascending;
     // times that are not finite count as the time before them.
-    PointTimes(const std::vector<double>& seconds, std::vector<std::size_t> afterGaps);
+    PointTimes(const std::vector<double>& seconds, const std::vector<std::size_t>& afterGaps);
     // The same from `count` times written by `fill` into the place it is given,
     // which is not cleared first: a long recording's times are written once.
     PointTimes(std::size_t count, const std::function<void(double* seconds)>& fill,
-               std::vector<std::size_t> afterGaps);
+               const std::vector<std::size_t>& afterGaps);
 
     std::size_t size() const { return size_; }
     double at(std::size_t index) const { return seconds_[index]; }
@@ -56,7 +56,7 @@ public:
 
 private:
     // Times made finite, the steps back and stretches found.
-    void take(std::vector<std::size_t> afterGaps);
+    void take(const std::vector<std::size_t>& afterGaps);
     std::size_t stretchEnd(std::size_t stretch) const;  // one past its last point
     // The first index in [from, to) whose time is at or after `seconds` (`upper`:
     // after it).

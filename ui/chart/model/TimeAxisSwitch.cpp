@@ -1,6 +1,7 @@
 #include "ui/chart/model/TimeAxisSwitch.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "ui/chart/model/PointWindow.h"
 
@@ -43,7 +44,7 @@ void carryOver(AxisScale& scale, const PointTimes* from, const PointTimes* to,
 bool switchBottomAxis(ChartModel& model, std::shared_ptr<const PointTimes> times) {
     const PointTimes* from = model.pointTimes();
     const std::size_t points = model.pointCount();
-    if (!model.setPointTimes(times)) {
+    if (!model.setPointTimes(std::move(times))) {
         return false;
     }
     const PointTimes* to = model.pointTimes();
