@@ -8,11 +8,18 @@ QString moveToExcursion(ViewerDocument& document, chart::ChartWidget& chart, boo
     const chart::AxisRange shown = chart.model().bottomRange();
     // The middle as it is, between readings or beyond either end: the search
     // compares it with each start, within a small fraction of a reading.
-    const double middle = (shown.minimum + shown.maximum) / 2.0;
+    double middle = (shown.minimum + shown.maximum) / 2.0;
+    const chart::PointTimes* times = chart.model().pointTimes();
+    if (times != nullptr) {
+        // On a time axis, the reading nearest the middle's time stands for it.
+        const std::optional<std::size_t> nearest = times->nearest(middle, times->span());
+        middle = nearest ? static_cast<double>(*nearest) : 0.0;
+    }
     const ViewerDocument::Excursion found = document.findExcursion(middle, forward);
     switch (found.result) {
         case ViewerDocument::Search::Found:
-            chart.centreBottomAxisOn(static_cast<double>(found.start));
+            chart.centreBottomAxisOn(times != nullptr ? times->at(found.start)
+                                                      : static_cast<double>(found.start));
             return QString();
         case ViewerDocument::Search::NoLimits:
             return QStringLiteral("No limits are set: \u201cLimits\u2026\u201d sets them.");

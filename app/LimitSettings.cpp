@@ -48,6 +48,8 @@ QString whyNotWritten(const QFileInfo& file) {
     return QStringLiteral("it could not be written (is the disk full?)");
 }
 
+const QString TimeAxisKey = QStringLiteral("View/TimeAxis");
+
 }  // namespace
 
 LimitSettings::LimitSettings()
@@ -120,6 +122,31 @@ QString LimitSettings::write(const BothLimits& limits) const {
                "The limits apply until the viewer closes, but they could not be kept "
                "in \u201c%1\u201d: %2.")
         .arg(QDir::toNativeSeparators(fileName_), whyNotWritten(QFileInfo(fileName_)));
+}
+
+bool LimitSettings::readTimeAxis() const {
+    if (!mayBeOpened(QFileInfo(fileName_))) {
+        return false;
+    }
+    const QSettings settings(fileName_, QSettings::IniFormat);
+    return settings.value(TimeAxisKey).toString() == QLatin1String("true");
+}
+
+QString LimitSettings::writeTimeAxis(bool on) const {
+    const QFileInfo file(fileName_);
+    if (mayBeOpened(file)) {
+        QSettings settings(fileName_, QSettings::IniFormat);
+        settings.setValue(TimeAxisKey, on ? QStringLiteral("true") : QStringLiteral("false"));
+        settings.sync();
+        if (settings.status() == QSettings::NoError) {
+            return QString();
+        }
+    }
+    return QStringLiteral(
+               "The time axis is %1 until the viewer closes, but the choice could not be "
+               "kept in \u201c%2\u201d: %3.")
+        .arg(on ? QStringLiteral("on") : QStringLiteral("off"), QDir::toNativeSeparators(fileName_),
+             whyNotWritten(QFileInfo(fileName_)));
 }
 
 }  // namespace app

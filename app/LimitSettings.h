@@ -1,5 +1,5 @@
 #pragma once
-// The limits kept between runs, in the user's settings file
+// The limits kept between runs (and the time axis's switch), in the user's settings file
 // ($XDG_CONFIG_HOME/dtsviewer/dtsviewer.conf, ~/.config/dtsviewer/dtsviewer.conf by
 // default). Reading refuses what would do harm: a file that is not a regular file
 // (a named pipe would block the start for good) is not read, and a pair whose low
@@ -31,6 +31,11 @@ public:
     Read read() const;
     // Keeps the limits; returns what kept them from being kept, or nothing.
     QString write(const BothLimits& limits) const;
+
+    // The time axis's switch, kept in the same file beside the limits; off where
+    // it was never kept or the file is not read.
+    bool readTimeAxis() const;
+    QString writeTimeAxis(bool on) const;
 
 private:
     QString fileName_;

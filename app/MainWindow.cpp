@@ -3,11 +3,14 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 
 #include "app/DroppedFile.h"
 #include "app/ErrorDisplay.h"
 #include "app/LimitLines.h"
+#include "app/LocaleTexts.h"
 #include "app/ReadingNotes.h"
+#include "app/TimeAxis.h"
 #include "data/FileName.h"
 #include "data/GroupText.h"
 
@@ -48,7 +51,16 @@ void TForm1::bindEvents() {
     });
     new FileDropTarget(this, [this](const std::string& path) { openFile(path); });
     chartReader->setMoreLines([this](std::size_t index) {
-        return readingNotes(document->sequence(), index, document->limits(), chart->separators());
+        QStringList lines =
+            readingNotes(document->sequence(), index, document->limits(), chart->separators());
+        const std::string timeNote = document->timeNoteAt(index);
+        if (!timeNote.empty()) {
+            lines.prepend(QString::fromStdString(timeNote));
+        }
+        return lines;
+    });
+    chart->setTimeLabel([separator = timeSeparatorOf(QLocale())](double seconds, bool withTime) {
+        return timeAxisLabel(seconds, withTime, separator);
     });
     // Limits apply to the chart at once; what kept them from being kept is said.
     connect(document, &ViewerDocument::limitsChanged, this,

@@ -120,6 +120,7 @@ public:
     QAction* limitsAction = nullptr;
     QAction* nextExcursionAction = nullptr;
     QAction* previousExcursionAction = nullptr;
+    QAction* timeAxisAction = nullptr;
     chart::ChartReader* chartReader = nullptr;
     controls::SaveFileDialog* saveChartDialog = nullptr;
     controls::SaveFileDialog* exportDialog = nullptr;
@@ -159,6 +160,12 @@ public:
     // window instead.
     void nextExcursion();
     void previousExcursion();
+    // Switches the chart's bottom axis between the readings' times and their
+    // numbers, as the "Time axis" item is checked; the choice is kept for the next
+    // run.
+    void switchTimeAxis();
+    // Gives the chart the shown readings' times, or none, as the item says.
+    void applyTimeAxis();
     // Opens the context menu at a place of the chart.
     void openContextMenu(QPoint chartPosition);
 

@@ -52,7 +52,9 @@ QString gapsRemark(const data::ShownFigures& figures, const data::MeasurementSto
     const QString longest = durationText(figures.gaps.longestSeconds);
     const QString after = dateText(store, figures.longestGapSlot, style);
     const QString rule =
-        QStringLiteral("steps longer than %1, where readings are usually %2 apart")
+        QStringLiteral(
+            "steps longer than %1 and than three times the steps around them, "
+            "where readings are usually %2 apart")
             .arg(durationText(cadence.gapThreshold), durationText(cadence.medianStep));
     if (gaps == 1) {
         return QStringLiteral(

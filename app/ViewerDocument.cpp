@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "app/TimeAxis.h"
 #include "data/FileName.h"
 #include "data/GroupFilter.h"
 #include "data/SideBySide.h"
@@ -40,6 +41,7 @@ void ViewerDocument::replaceSequence(data::ReadingSequence sequence) {
         excursions.reset();
     }
     indexes_.reset();  // called off, and what it keeps alive let go, first
+    pointTimes_.reset();
     sequence_ = std::move(sequence);
     try {
         indexes_ = std::make_unique<data::BackgroundIndexes>(sequence_);
@@ -74,11 +76,15 @@ void ViewerDocument::setLimits(const BothLimits& limits) {
     }
 }
 
-std::array<const data::ExcursionIndex*, 2> ViewerDocument::excursions() {
+const data::ReadingIndexes& ViewerDocument::indexes() {
     if (!indexes_) {
         indexes_ = std::make_unique<data::BackgroundIndexes>(sequence_);
     }
-    const data::ReadingIndexes& indexes = indexes_->get();
+    return indexes_->get();
+}
+
+std::array<const data::ExcursionIndex*, 2> ViewerDocument::excursions() {
+    const data::ReadingIndexes& indexes = this->indexes();
     std::array<std::size_t, 2> wanted{};
     std::size_t count = 0;
     for (const data::Series series : data::BothSeries) {
@@ -104,6 +110,17 @@ data::ShownFigures ViewerDocument::figures(std::size_t first, std::size_t last) 
         figures.series[data::indexOf(series)].limits = limits(series);
     }
     return figures;
+}
+
+std::shared_ptr<const chart::PointTimes> ViewerDocument::pointTimes() {
+    if (!pointTimes_) {
+        pointTimes_ = pointTimesOf(sequence_, indexes().time());
+    }
+    return pointTimes_;
+}
+
+std::string ViewerDocument::timeNoteAt(std::size_t position) {
+    return app::timeNoteAt(indexes().time(), position);
 }
 
 std::vector<data::DayRow> ViewerDocument::days(std::size_t first, std::size_t last) {

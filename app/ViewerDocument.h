@@ -21,6 +21,7 @@
 #include "data/Excursions.h"
 #include "data/ReadingSequence.h"
 #include "data/ShownFigures.h"
+#include "ui/chart/model/PointTimes.h"
 
 namespace app {
 
@@ -63,6 +64,12 @@ public:
     // in force; waits for the indexes as figures() does.
     std::vector<data::DayRow> days(std::size_t first, std::size_t last);
 
+    // The readings' times for the chart's time axis, made when first asked for after
+    // each change of readings (waits for the indexes as figures() does).
+    std::shared_ptr<const chart::PointTimes> pointTimes();
+    // What a reading's tooltip says of its time (timeNoteAt in TimeAxis.h).
+    std::string timeNoteAt(std::size_t position);
+
     // Where the next excursion (of either series) starts right of a place of the
     // sequence, or the previous one left of it; a place may lie between readings
     // or beyond either end.
@@ -86,6 +93,8 @@ signals:
 
 private:
     void replaceSequence(data::ReadingSequence sequence);
+    // The indexes, made here if they could not be made in the background.
+    const data::ReadingIndexes& indexes();
     // Each series' excursions for the limits in force; null without limits.
     std::array<const data::ExcursionIndex*, 2> excursions();
 
@@ -97,6 +106,7 @@ private:
     bool keepingFailed_ = false;  // said once a run
     std::unique_ptr<data::BackgroundIndexes> indexes_;
     std::array<std::unique_ptr<data::ExcursionIndex>, 2> excursions_;
+    std::shared_ptr<const chart::PointTimes> pointTimes_;
 };
 
 }  // namespace app

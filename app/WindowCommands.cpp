@@ -67,6 +67,10 @@ void TForm1::createCommands() {
     previousExcursionAction =
         command(this, "PreviousExcursionAction", QStringLiteral("Previous excursion"),
                 Keys(Qt::CTRL | Qt::Key_Left), &TForm1::previousExcursion);
+    timeAxisAction = command(this, "TimeAxisAction", QStringLiteral("Time axis"),
+                             Keys(Qt::CTRL | Qt::Key_T), &TForm1::switchTimeAxis);
+    timeAxisAction->setCheckable(true);
+    timeAxisAction->setChecked(document->settings().readTimeAxis());
     // The selector's text field keeps Ctrl+C and the arrows, but not Ctrl+E: exporting
     // a group just typed is what the user means there.
     groupSelector->yieldShortcut(exportReadingsAction->shortcut());
@@ -77,6 +81,8 @@ void TForm1::createCommands() {
                              statisticsWindow->dayExport->action});
     contextMenu->addSeparator();
     contextMenu->addAction(reloadAction);
+    contextMenu->addSeparator();
+    contextMenu->addAction(timeAxisAction);
     contextMenu->addSeparator();
     contextMenu->addActions(
         {statisticsAction, limitsAction, nextExcursionAction, previousExcursionAction});
@@ -90,6 +96,19 @@ void TForm1::createCommands() {
     // statistics window too, where a user watches their effect.
     statisticsWindow->addActions(
         {nextExcursionAction, previousExcursionAction, limitsAction, reloadAction});
+}
+
+void TForm1::switchTimeAxis() {
+    const QString notKept = document->settings().writeTimeAxis(timeAxisAction->isChecked());
+    applyTimeAxis();
+    if (!notKept.isEmpty()) {
+        showErrorMessage(notKept);
+    }
+}
+
+void TForm1::applyTimeAxis() {
+    chart->setPointTimes(
+        timeAxisAction->isChecked() && document->fileLoaded() ? document->pointTimes() : nullptr);
 }
 
 void TForm1::bindCommands() {
@@ -110,6 +129,8 @@ void TForm1::bindCommands() {
         }
     };
     connect(document, &ViewerDocument::sequenceChanged, this, enable);
+    connect(document, &ViewerDocument::sequenceChanged, this,
+            [this] { runGuarded([this] { applyTimeAxis(); }); });
     enable();
 }
 

@@ -48,6 +48,7 @@ int main(int argc, char** argv) {
     bench::registerChartBenchmarks(sizes);
     bench::registerExportBenchmarks(sizes);
     bench::registerStatisticsBenchmarks(sizes);
+    bench::registerTimeAxisBenchmarks(sizes);
     benchmark::Initialize(&count, arguments.data());
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -24,6 +24,7 @@ void registerChartBenchmarks(const Sizes& sizes);
 void registerWindowBenchmarks(const Sizes& sizes);
 void registerExportBenchmarks(const Sizes& sizes);
 void registerStatisticsBenchmarks(const Sizes& sizes);
+void registerTimeAxisBenchmarks(const Sizes& sizes);
 
 // Windows and widgets a case keeps for later cases; released before the application
 // object goes, since no widget may outlive it.

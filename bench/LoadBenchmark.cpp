@@ -69,8 +69,10 @@ struct LoadFigures {
 };
 
 // Loads a file into a fresh window and paints it; the peak is over the empty window.
-LoadFigures loadAndPaint(const std::string& path) {
+// With the time axis on, the load paints the readings by their times.
+LoadFigures loadAndPaint(const std::string& path, bool timeAxis = false) {
     EmptyWindow window;
+    window.form.timeAxisAction->setChecked(timeAxis);
     const std::int64_t before = startPeakFromHere();
     LoadFigures figures;
     figures.seconds = secondsOf([&] {
@@ -94,13 +96,13 @@ void BM_ReadAndDecode(benchmark::State& state) {
 // name with the peak memory per record.
 template <typename Reference>
 void loadAgainst(benchmark::State& state, const std::string& path, const char* ratioName,
-                 Reference reference) {
+                 Reference reference, bool timeAxis = false) {
     double loadSeconds = 0;
     double referenceSeconds = 0;
     std::int64_t peakBytes = 0;
     for (auto _ : state) {
         referenceSeconds += reference();
-        const LoadFigures figures = loadAndPaint(path);
+        const LoadFigures figures = loadAndPaint(path, timeAxis);
         loadSeconds += figures.seconds;
         peakBytes = std::max(peakBytes, figures.peakBytes);
         state.SetIterationTime(figures.seconds);
@@ -113,6 +115,17 @@ void BM_LoadToFirstPaint(benchmark::State& state, Shape shape) {
     const std::string path = loggerFile(state.range(0), shape);
     loadAgainst(state, path, "over_read_decode",
                 [&] { return secondsOf([&] { benchmark::DoNotOptimize(readAndDecode(path)); }); });
+}
+
+// The same with the time axis on (kept from the last run): the readings' times, and
+// the gaps and steps back they need, made before the first paint; on a file with
+// three-day stops and a clock set back.
+void BM_LoadToFirstPaintInTime(benchmark::State& state) {
+    const std::string path =
+        loggerFile(state.range(0), Shape::Noisy, Groups::InRuns, Timing::WithGapsAndStepsBack);
+    loadAgainst(
+        state, path, "over_read_decode",
+        [&] { return secondsOf([&] { benchmark::DoNotOptimize(readAndDecode(path)); }); }, true);
 }
 
 // A group that changes at every record fills the selector's list with one entry per
@@ -143,6 +156,14 @@ void registerLoadBenchmarks(const Sizes& sizes) {
             if (sizes.smoke) {
                 load->Iterations(1);
             }
+        }
+    }
+    for (std::int64_t records : sizes.records) {
+        auto* inTime = benchmark::RegisterBenchmark("BM_LoadToFirstPaintInTime/gaps",
+                                                    BM_LoadToFirstPaintInTime);
+        inTime->Arg(records)->UseManualTime()->Unit(benchmark::kMillisecond);
+        if (sizes.smoke) {
+            inTime->Iterations(1);
         }
     }
     auto* changing = benchmark::RegisterBenchmark("BM_LoadGroupChangingEveryRecord",

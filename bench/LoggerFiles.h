@@ -23,6 +23,9 @@
 namespace bench {
 
 enum class Groups { InRuns, ChangingEveryRecord };
+// Every 10 minutes throughout, or with a stop of three days after every 100,000
+// readings and the clock set back an hour halfway between stops.
+enum class Timing { Even, WithGapsAndStepsBack };
 enum class Shape { Smooth, Noisy, Stepped };
 
 inline const char* shapeName(Shape shape) {
@@ -94,13 +97,14 @@ private:
 };
 
 inline std::string loggerFile(std::int64_t records, Shape shape = Shape::Smooth,
-                              Groups groups = Groups::InRuns) {
+                              Groups groups = Groups::InRuns, Timing timing = Timing::Even) {
     static QTemporaryDir folder;
-    const QString path = folder.filePath(
-        QStringLiteral("log-%1-%2%3.dts")
-            .arg(records)
-            .arg(QString::fromLatin1(shapeName(shape)))
-            .arg(groups == Groups::InRuns ? QString() : QStringLiteral("-changing")));
+    const QString path =
+        folder.filePath(QStringLiteral("log-%1-%2%3%4.dts")
+                            .arg(records)
+                            .arg(QString::fromLatin1(shapeName(shape)))
+                            .arg(groups == Groups::InRuns ? QString() : QStringLiteral("-changing"))
+                            .arg(timing == Timing::Even ? QString() : QStringLiteral("-gaps")));
     if (!QFile::exists(path)) {
         std::ofstream out(path.toStdString(), std::ios::binary);
         LoggerReadings readings(shape);
@@ -110,7 +114,17 @@ inline std::string loggerFile(std::int64_t records, Shape shape = Shape::Smooth,
             const std::int64_t count = std::min(ChunkRecords, records - first);
             for (std::int64_t k = 0; k < count; ++k) {
                 const std::int64_t i = first + k;
-                const double day = 46083.0 + static_cast<double>(i) / 144.0;
+                double day = 46083.0 + static_cast<double>(i) / 144.0;
+                if (timing == Timing::WithGapsAndStepsBack) {
+                    // In whole minutes, so that no reading's time falls a hair short
+                    // of midnight (and its label on the day before).
+                    const std::int64_t minutes = std::int64_t{10} * i +
+                                                 std::int64_t{4320} * (i / 100'000) -
+                                                 std::int64_t{60} * ((i + 50'000) / 100'000);
+                    const std::int64_t wholeDays = minutes / 1440;
+                    day = 46083.0 + static_cast<double>(wholeDays) +
+                          static_cast<double>(minutes % 1440) / 1440.0;
+                }
                 const auto group = static_cast<std::uint8_t>(
                     groups == Groups::InRuns ? 1 + i / 2000 % 4 : 1 + i % 250);
                 const LoggerReadings::Reading reading = readings.next();

@@ -75,6 +75,27 @@ struct SeriesDay {
 
 }  // namespace
 
+// The weights and covered steps of a run of readings, as the time gives them.
+struct DayIndex::StepsOfReadings {
+    struct Part {
+        const double* weights;
+        const std::int64_t* covered;
+    };
+    StepsOfReadings(const ElapsedTime& time, std::size_t from, std::size_t to)
+        : first(from), weights(to - from), covered(to - from) {
+        time.weightsOf(from, to, weights.data());
+        time.coveredStepsOf(from, to, covered.data());
+    }
+    // From the reading at a position on.
+    Part from(std::size_t position) const {
+        return Part{&weights[position - first], &covered[position - first]};
+    }
+
+    std::size_t first;
+    std::vector<double> weights;
+    std::vector<std::int64_t> covered;
+};
+
 struct DayIndex::Summary {
     std::int64_t day = 0;
     std::size_t first = 0;
@@ -126,8 +147,7 @@ DayIndex::DayIndex(ReadingSequence sequence, const ElapsedTime& time, const Piec
         const std::size_t from = piece * PieceSize;
         const std::size_t end = std::min(size, from + PieceSize);
         // The piece's steps, read once; a reading's day comes from its date.
-        std::vector<std::int64_t> steps(end - from);
-        time_.forwardStepsOf(from, end, steps.data());
+        const StepsOfReadings steps(time_, from, end);
         MomentWalk walk(sequence_);
         const auto kinetic = std::make_unique<Remembered<kineticTerm>>();
         std::int64_t nextDay = walk.dayAt(from);
@@ -138,7 +158,7 @@ DayIndex::DayIndex(ReadingSequence sequence, const ElapsedTime& time, const Piec
                 ++last;
             }
             found[piece].push_back(
-                summariseFrom(day, first, last, last + 1, &steps[first - from], *kinetic));
+                summariseFrom(day, first, last, last + 1, steps.from(first), *kinetic));
             first = last + 1;
         }
     });
@@ -160,19 +180,17 @@ DayIndex::~DayIndex() = default;
 
 DayIndex::Summary DayIndex::summarise(std::size_t first, std::size_t last,
                                       std::size_t stepsEnd) const {
-    std::vector<std::int64_t> steps(last - first + 1);
-    time_.forwardStepsOf(first, last + 1, steps.data());
+    const StepsOfReadings steps(time_, first, last + 1);
     const auto kinetic = std::make_unique<Remembered<kineticTerm>>();
-    return summariseFrom(MomentWalk(sequence_).dayAt(first), first, last, stepsEnd, steps.data(),
-                         *kinetic);
+    return summariseFrom(MomentWalk(sequence_).dayAt(first), first, last, stepsEnd,
+                         steps.from(first), *kinetic);
 }
 
-template <typename Kinetic>
+template <typename Kinetic, typename Steps>
 DayIndex::Summary DayIndex::summariseFrom(std::int64_t day, std::size_t first, std::size_t last,
-                                          std::size_t stepsEnd, const std::int64_t* steps,
+                                          std::size_t stepsEnd, Steps steps,
                                           Kinetic& kinetic) const {
     const MeasurementStore& store = sequence_.store();
-    const Cadence& cadence = time_.cadence();
     Summary summary;
     summary.day = day;
     summary.first = first;
@@ -187,9 +205,9 @@ DayIndex::Summary DayIndex::summariseFrom(std::int64_t day, std::size_t first, s
     double lastTemperature = std::numeric_limits<double>::quiet_NaN();
     double lastTerm = 0;
     for (std::size_t position = first; position <= last; ++position) {
-        const std::int64_t step = position < stepsEnd ? steps[position - first] : 0;
-        const double weight = static_cast<double>(cadence.weightOf(step));
-        covered += time_.coveredOf(step);
+        const bool counts = position < stepsEnd;
+        const double weight = counts ? steps.weights[position - first] : 0.0;
+        covered += counts ? steps.covered[position - first] : 0;
         const std::int32_t slot = sequence_.slotAt(position);
         const double temperature = store.Temperature(slot);
         temperatures.add(temperature, slot, weight);

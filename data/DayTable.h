@@ -68,15 +68,16 @@ public:
                            const std::array<const ExcursionIndex*, 2>& excursions = {}) const;
 
     struct Summary;
+    struct StepsOfReadings;
 
 private:
     // The summary of positions first to last whose steps before stepsEnd count.
     Summary summarise(std::size_t first, std::size_t last, std::size_t stepsEnd) const;
-    // The same for readings of one day, from their steps forward to the next
-    // readings, with the kinetic terms of one thread.
-    template <typename Kinetic>
+    // The same for readings of one day, from their weights and covered steps, with
+    // the kinetic terms of one thread.
+    template <typename Kinetic, typename Steps>
     Summary summariseFrom(std::int64_t day, std::size_t first, std::size_t last,
-                          std::size_t stepsEnd, const std::int64_t* steps, Kinetic& kinetic) const;
+                          std::size_t stepsEnd, Steps steps, Kinetic& kinetic) const;
     void addTimeBeyond(std::vector<DayRow>& rows, const std::vector<const Summary*>& parts,
                        std::size_t first, std::size_t last,
                        const std::array<const ExcursionIndex*, 2>& excursions) const;

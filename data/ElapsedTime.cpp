@@ -139,10 +139,6 @@ ElapsedTime::ElapsedTime(ReadingSequence sequence, const PieceRunner& run)
 }
 
 void ElapsedTime::findGaps(const std::vector<std::vector<StepRun>>& runs, const PieceRunner& run) {
-    struct Gap {
-        std::size_t after;
-        std::int64_t seconds;
-    };
     const std::size_t pieces = runs.size();
     std::vector<std::vector<Gap>> found(pieces);
     if (cadence_.medianStep > 0) {
@@ -151,8 +147,17 @@ void ElapsedTime::findGaps(const std::vector<std::vector<StepRun>>& runs, const 
             const bool walkAgain = kept.size() == 1 && kept.front().count == 0;
             if (!walkAgain) {
                 for (const StepRun& steps : kept) {
-                    for (std::size_t i = 0; cadence_.isGap(steps.step) && i < steps.count; ++i) {
-                        found[piece].push_back({steps.first + i, steps.step});
+                    if (!cadence_.isGap(steps.step)) {
+                        continue;
+                    }
+                    // Within a long run of equal steps, the steps around each are its
+                    // own: only those near the run's ends can be gaps.
+                    for (std::size_t i = 0; i < steps.count; ++i) {
+                        if (i == LocalSteps && steps.count > 2 * LocalSteps + 1) {
+                            i = steps.count - LocalSteps - 1;
+                            continue;
+                        }
+                        takeIfGap(steps.first + i, steps.step, found[piece]);
                     }
                 }
                 return;
@@ -164,7 +169,7 @@ void ElapsedTime::findGaps(const std::vector<std::vector<StepRun>>& runs, const 
             for (std::size_t position = from; position < to; ++position) {
                 const std::int64_t now = moments.at(position);
                 if (cadence_.isGap(now - before)) {
-                    found[piece].push_back({position, now - before});
+                    takeIfGap(position, now - before, found[piece]);
                 }
                 before = now;
             }
@@ -176,6 +181,7 @@ void ElapsedTime::findGaps(const std::vector<std::vector<StepRun>>& runs, const 
         for (const Gap& gap : piece) {
             gapEnds_.push_back(gap.after);
             gapSeconds_.push_back(gap.seconds);
+            gapCaps_.push_back(gap.cap);
             sum = saturatingSum(sum, gap.seconds);
             gapsBefore_.push_back(sum);
         }
@@ -189,6 +195,59 @@ void ElapsedTime::findGaps(const std::vector<std::vector<StepRun>>& runs, const 
     }
 }
 
+void ElapsedTime::takeIfGap(std::size_t after, std::int64_t step, std::vector<Gap>& gaps) const {
+    const std::int64_t threshold = localThreshold(after);
+    if (step > threshold) {
+        gaps.push_back({after, step, threshold});
+    }
+}
+
+std::int64_t ElapsedTime::localThreshold(std::size_t after) const {
+    // The steps forward into the readings from LocalSteps before to LocalSteps after.
+    std::array<std::int64_t, 2 * LocalSteps + 1> around{};
+    std::size_t count = 0;
+    const std::size_t from = std::max<std::size_t>(1, after > LocalSteps ? after - LocalSteps : 1);
+    const std::size_t to = std::min(sequence_.size() - 1, after + LocalSteps);
+    for (std::size_t into = from; into <= to; ++into) {
+        const std::uint16_t kept = nextSteps_[into - 1];
+        if (kept != 0) {
+            around[count++] = kept == LongStep ? stepAt(into - 1) : kept;
+        }
+    }
+    if (count == 0) {
+        return std::numeric_limits<std::int64_t>::max();
+    }
+    const auto middle = around.begin() + static_cast<std::ptrdiff_t>((count - 1) / 2);
+    std::nth_element(around.begin(), middle, around.begin() + static_cast<std::ptrdiff_t>(count));
+    return Cadence::ofMedian(*middle).gapThreshold;
+}
+
+std::size_t ElapsedTime::gapBefore(std::size_t position) const {
+    const auto at = std::lower_bound(gapEnds_.begin(), gapEnds_.end(), position + 1);
+    return at != gapEnds_.end() && *at == position + 1
+               ? static_cast<std::size_t>(at - gapEnds_.begin())
+               : gapEnds_.size();
+}
+
+std::int64_t ElapsedTime::weightAt(std::size_t position) const {
+    const std::size_t gap = gapBefore(position);
+    return gap < gapEnds_.size() ? gapCaps_[gap] : std::max<std::int64_t>(0, stepAt(position));
+}
+
+std::int64_t ElapsedTime::coveredStepAt(std::size_t position) const {
+    return gapBefore(position) < gapEnds_.size() ? 0 : std::max<std::int64_t>(0, stepAt(position));
+}
+
+void ElapsedTime::momentsOf(std::size_t from, std::size_t to, double* moments) const {
+    MomentWalk walk(sequence_);
+    std::int64_t moment = 0;
+    for (std::size_t position = from; position < to; ++position) {
+        const std::uint16_t kept = position > from ? nextSteps_[position - 1] : 0;
+        moment = kept != 0 && kept != LongStep ? moment + kept : walk.at(position);
+        moments[position - from] = static_cast<double>(moment);
+    }
+}
+
 std::int64_t ElapsedTime::secondsAt(std::size_t position) const {
     return MomentWalk(sequence_).at(position);
 }
@@ -196,8 +255,21 @@ std::int64_t ElapsedTime::secondsAt(std::size_t position) const {
 void ElapsedTime::weightsOf(std::size_t from, std::size_t to, double* weights) const {
     for (std::size_t position = from; position < to; ++position) {
         const std::uint16_t kept = nextSteps_[position];
-        const std::int64_t step = kept == LongStep ? stepAt(position) : kept;
-        weights[position - from] = static_cast<double>(cadence_.weightOf(step));
+        weights[position - from] = static_cast<double>(
+            kept == LongStep ? std::max<std::int64_t>(0, stepAt(position)) : kept);
+    }
+    // A gap weighs no more than its threshold.
+    for (auto gap = std::upper_bound(gapEnds_.begin(), gapEnds_.end(), from);
+         gap != gapEnds_.end() && *gap <= to; ++gap) {
+        weights[*gap - 1 - from] = static_cast<double>(gapCaps_[gap - gapEnds_.begin()]);
+    }
+}
+
+void ElapsedTime::coveredStepsOf(std::size_t from, std::size_t to, std::int64_t* covered) const {
+    forwardStepsOf(from, to, covered);
+    for (auto gap = std::upper_bound(gapEnds_.begin(), gapEnds_.end(), from);
+         gap != gapEnds_.end() && *gap <= to; ++gap) {
+        covered[*gap - 1 - from] = 0;
     }
 }
 

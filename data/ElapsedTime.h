@@ -5,8 +5,9 @@
 // adds its length, a step back in time (a reading earlier than the one before it)
 // and a step between equal timestamps add nothing. So no duration worked out from
 // it is ever negative, and the time of any part of a run is never more than the
-// time of the whole run. A step forward longer than the readings' cadence allows
-// is a gap (StepCadence): time spanned counts it, time covered does not.
+// time of the whole run. A step forward longer than the readings' cadence allows,
+// both over the whole run (StepCadence) and among the steps around it, is a gap:
+// time spanned counts it, time covered does not.
 
 #include <array>
 #include <cstddef>
@@ -75,12 +76,14 @@ public:
 
     // The moment a reading's label shows, in whole seconds since day zero.
     std::int64_t secondsAt(std::size_t position) const;
+    // The same of the readings from `from` to before `to`, many in turn: each from
+    // the one before and the step kept in the first pass where that step was
+    // forward and short, read again where it was not.
+    void momentsOf(std::size_t from, std::size_t to, double* moments) const;
     // The time a reading stands for when readings are weighed by time: the step to
-    // the next reading, a gap no more than the gap threshold, a step back nothing,
-    // and the last reading nothing. Read many in turn with weightOf() and a walk.
-    std::int64_t weightAt(std::size_t position) const {
-        return cadence_.weightOf(stepAt(position));
-    }
+    // the next reading, a gap no more than its threshold, a step back nothing, and
+    // the last reading nothing.
+    std::int64_t weightAt(std::size_t position) const;
     // The weights of the readings from `from` to before `to`, as weightAt() gives
     // them, read from the steps kept in the first pass.
     void weightsOf(std::size_t from, std::size_t to, double* weights) const;
@@ -88,16 +91,16 @@ public:
     // ones, read from the steps kept in the first pass: 0 for a step back or none.
     void forwardStepsOf(std::size_t from, std::size_t to, std::int64_t* steps) const;
     // The step from a reading to the next that counts as covered time: a step forward
-    // that is no gap; nothing for the last reading.
-    std::int64_t coveredStepAt(std::size_t position) const { return coveredOf(stepAt(position)); }
-    std::int64_t coveredOf(std::int64_t step) const {
-        return step > 0 && !cadence_.isGap(step) ? step : 0;
-    }
+    // that is no gap; nothing for the last reading. Many in turn with coveredStepsOf.
+    std::int64_t coveredStepAt(std::size_t position) const;
+    void coveredStepsOf(std::size_t from, std::size_t to, std::int64_t* covered) const;
     // The time from the reading at `first` to the one at `last`: the sum of the steps
     // forward between consecutive readings; 0 when first >= last.
     std::int64_t seconds(std::size_t first, std::size_t last) const;
     // The steps back in time between consecutive readings of first to last.
     BackwardSteps backwardSteps(std::size_t first, std::size_t last) const;
+
+    std::size_t size() const { return sequence_.size(); }
 
     // The cadence of the whole sequence, and the gaps it gives.
     const Cadence& cadence() const { return cadence_; }
@@ -114,6 +117,20 @@ private:
     // The gaps whose reading after lies after `first` and at most at `last`.
     std::pair<std::size_t, std::size_t> gapsWithin(std::size_t first, std::size_t last) const;
     struct StepRun;
+    struct Gap {
+        std::size_t after;
+        std::int64_t seconds;
+        std::int64_t cap;  // the weight it gives: its threshold
+    };
+    // A step forward is judged by the steps around it too: a gap is longer than the
+    // threshold of the median of the steps into the LocalSteps readings either side
+    // and its own, so that a logger whose cadence changes from minutes to hours
+    // leaves no gap between its hourly readings.
+    static constexpr std::size_t LocalSteps = 8;
+    std::int64_t localThreshold(std::size_t after) const;
+    void takeIfGap(std::size_t after, std::int64_t step, std::vector<Gap>& gaps) const;
+    // The index of the gap between a reading and the next; gapEnds_.size() if none.
+    std::size_t gapBefore(std::size_t position) const;
     // The gaps from the runs of equal steps found in the first pass; the pieces with
     // too many runs to keep are walked again.
     void findGaps(const std::vector<std::vector<StepRun>>& runs, const PieceRunner& run);
@@ -136,6 +153,7 @@ private:
     // the lengths of those before each (saturating).
     std::vector<std::size_t> gapEnds_;
     std::vector<std::int64_t> gapSeconds_;
+    std::vector<std::int64_t> gapCaps_;
     std::vector<std::int64_t> gapsBefore_;
     // The longest gap of each block of GapBlock gaps (the first of equals), so that a
     // range's longest needs no walk over many gaps.

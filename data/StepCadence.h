@@ -14,17 +14,12 @@ struct Cadence {
     // The median of the steps forward in whole seconds (the lower of the two middle
     // ones); 0 when there is no step forward.
     std::int64_t medianStep = 0;
-    // A step forward longer than this is a gap: longer than three times the median
-    // and at least a minute longer than it. No step is a gap without a median.
+    // A step forward is a gap only when longer than this: longer than three times
+    // the median and at least a minute longer than it (and than the same of the
+    // steps around it, ElapsedTime). No step is a gap without a median.
     std::int64_t gapThreshold = std::numeric_limits<std::int64_t>::max();
 
     bool isGap(std::int64_t step) const { return step > gapThreshold; }
-    // What a step gives the reading before it when readings are weighed by time: the
-    // step itself, but a gap no more than the threshold; a step back or between
-    // equal times nothing.
-    std::int64_t weightOf(std::int64_t step) const {
-        return step <= 0 ? 0 : (step > gapThreshold ? gapThreshold : step);
-    }
 
     static Cadence ofMedian(std::int64_t medianStep);
 };

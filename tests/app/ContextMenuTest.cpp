@@ -129,15 +129,16 @@ private slots:
         w.closeMenu();
     }
 
-    // Before a file is loaded every entry but "Limits…" (which acts on no file) is
-    // disabled, and each shows its shortcut.
+    // Before a file is loaded every entry but "Limits…" and "Time axis" (choices
+    // for any file) is disabled, and each shows its shortcut.
     void entriesWithNothingToActOnAreDisabled() {
         MenuWindow w(false);
         const QList<QAction*> entries = w.form.contextMenu->actions();
         QStringList shown;
         for (QAction* entry : entries) {
             if (!entry->isSeparator()) {
-                QVERIFY2(entry->isEnabled() == (entry == w.form.limitsAction),
+                QVERIFY2(entry->isEnabled() ==
+                             (entry == w.form.limitsAction || entry == w.form.timeAxisAction),
                          qPrintable(entry->text()));
                 shown << entry->text() + " " + entry->shortcut().toString();
             }
@@ -145,7 +146,7 @@ private slots:
         QCOMPARE(shown, QStringList({"Copy chart Ctrl+C", "Save chart as\u2026 Ctrl+Shift+S",
                                      "Export shown readings\u2026 Ctrl+E",
                                      "Export days\u2026 Ctrl+Shift+E", "Reload F5",
-                                     "Statistics Ctrl+I", "Limits\u2026 Ctrl+L",
+                                     "Time axis Ctrl+T", "Statistics Ctrl+I", "Limits\u2026 Ctrl+L",
                                      "Next excursion Ctrl+Right", "Previous excursion Ctrl+Left"}));
         w.form.loadFile(w.path);
         for (QAction* entry : entries) {

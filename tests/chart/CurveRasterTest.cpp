@@ -221,3 +221,57 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<RasterCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+// Where the bottom axis counts time: a minute's cadence that turns hourly after a
+// three-day gap, a clock set back an hour and two equal times. Each stretch is drawn
+// apart, the column walk giving the pixels of every segment; nothing is drawn
+// across the gap, and no stretch draws left of its first point or right of its last.
+TEST(CurveRasterTest, StretchesOfATimeAxisAreDrawnApart) {
+    std::vector<double> seconds, values;
+    double now = 1e9;
+    std::mt19937 random(3);
+    std::normal_distribution<double> noise(0, 0.4);
+    for (int i = 0; i < 3000; ++i) {
+        now += i == 1000 ? 3 * 86'400 : i < 1000 ? 60 : i == 2000 ? -3600 : i == 2500 ? 0 : 3600;
+        seconds.push_back(now);
+        values.push_back(20 + 3 * std::sin(i / 40.0) + noise(random));
+    }
+    const ChartSeries series = seriesOf(values);
+    const chart::PointTimes times(seconds, {1000});
+    ASSERT_EQ(times.stretchStarts(), (std::vector<std::size_t>{0, 1000, 2000, 2500}));
+    const AxisRange all = times.span();
+    const AxisRange ranges[] = {all,
+                                {seconds[990], seconds[1010]},
+                                {seconds[1995] - 1800, seconds[2010]},
+                                {seconds[2490], seconds[2510]},
+                                {seconds[500] + 7, seconds[500] + 20}};
+    for (const AxisRange& range : ranges) {
+        CurveFrame frame = frameFor(range, {0, 30}, 600, 200);
+        frame.times = &times;
+        std::vector<PixelSpan> quick, plain;
+        for (const CurveFrame& stretch : chart::stretchFrames(frame)) {
+            const auto byColumn = chart::rasterizeByColumn(series, stretch);
+            const auto everySegment = chart::rasterizeEverySegment(series, stretch);
+            EXPECT_EQ(pixelsOf(byColumn), pixelsOf(everySegment)) << range.minimum;
+            const int firstColumn =
+                static_cast<int>(std::floor(stretch.xOf(stretch.window->first)));
+            const int lastColumn = static_cast<int>(std::floor(stretch.xOf(stretch.window->last)));
+            for (const PixelSpan& span : byColumn) {
+                EXPECT_GE(span.column, firstColumn);
+                EXPECT_LE(span.column, lastColumn);
+            }
+            quick.insert(quick.end(), byColumn.begin(), byColumn.end());
+        }
+        const Pixels pixels = pixelsOf(quick);
+        EXPECT_FALSE(pixels.empty()) << range.minimum;
+        CurveFrame whole = frame;
+        const double gapFrom = whole.xOf(999), gapTo = whole.xOf(1000);
+        for (int column = static_cast<int>(std::floor(gapFrom)) + 1;
+             column < static_cast<int>(std::floor(gapTo)) && column < 640; ++column) {
+            if (column >= 40) {
+                EXPECT_TRUE(pixels.rowsOf(column).empty())
+                    << "a curve across the gap at " << column;
+            }
+        }
+    }
+}

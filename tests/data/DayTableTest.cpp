@@ -31,7 +31,6 @@ std::vector<data::DayRow> plainTable(const Readings& r, std::size_t first, std::
                                      const data::Limits& tLimits, const data::Limits& hLimits) {
     const fixtures::PlainSteps steps(r.hours);
     const std::vector<long long>& s = steps.seconds;
-    const long long threshold = steps.threshold;
     struct Sums {
         data::DayRow row;
         long double tw = 0, tws = 0, hw = 0, hws = 0, kw = 0, ks = 0;
@@ -43,9 +42,8 @@ std::vector<data::DayRow> plainTable(const Readings& r, std::size_t first, std::
         Sums& d = days[day];
         d.row.day = day;
         ++d.row.readings;
-        const long long step = p < last ? s[p + 1] - s[p] : 0;
-        const long double w = step <= 0 ? 0 : std::min(step, threshold);
-        const long long covered = step > 0 && step <= threshold ? step : 0;
+        const long double w = steps.weight(p, last);
+        const long long covered = steps.covered(p, last);
         d.row.coveredSeconds += covered;
         const std::int32_t slot = std::int32_t(p + 1);
         auto extremes = [&](data::DaySeries& series, double v) {

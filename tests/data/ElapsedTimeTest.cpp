@@ -181,8 +181,9 @@ TEST(ElapsedTimeTest, GapsAmongJitteryTimesAgreeWithAPlainWalk) {
     EXPECT_EQ(time.coveredSeconds(0, hours.size() - 1), covered);
 }
 
-// A walk over readings remembers the seconds of the times of day it met: each
-// moment is still the label's own, whatever times come back or collide.
+// A walk over readings remembers the seconds of the times of day it met, and the
+// moments read many in turn follow the steps kept: each moment is still the
+// label's own, whatever times come back or collide.
 TEST(ElapsedTimeTest, AWalksMomentsAreTheLabelsOwn) {
     std::vector<data::DtsRecord> records;
     std::uint64_t state = 3;
@@ -196,6 +197,18 @@ TEST(ElapsedTimeTest, AWalksMomentsAreTheLabelsOwn) {
     data::MomentWalk walk(sequence);
     for (std::size_t p = 0; p < records.size(); ++p) {
         ASSERT_EQ(walk.at(p), data::secondsOfLabel(records[p].Date, records[p].Time)) << p;
+    }
+    // Moments many in turn, from the steps kept where they were short and forward,
+    // over the whole run and from a reading in its middle.
+    const data::ElapsedTime time(sequence, data::sideBySide(2));
+    for (const std::size_t from : {std::size_t{0}, std::size_t{12'345}}) {
+        std::vector<double> moments(records.size() - from);
+        time.momentsOf(from, records.size(), moments.data());
+        for (std::size_t p = from; p < records.size(); ++p) {
+            ASSERT_EQ(moments[p - from],
+                      static_cast<double>(data::secondsOfLabel(records[p].Date, records[p].Time)))
+                << p;
+        }
     }
 }
 

@@ -47,9 +47,6 @@ TEST(StepCadenceTest, MedianAndGapThreshold) {
     const data::Cadence tenMinutes = data::Cadence::ofMedian(600);
     EXPECT_FALSE(tenMinutes.isGap(1800));
     EXPECT_TRUE(tenMinutes.isGap(1801));
-    EXPECT_EQ(tenMinutes.weightOf(-600), 0);
-    EXPECT_EQ(tenMinutes.weightOf(900), 900);
-    EXPECT_EQ(tenMinutes.weightOf(259'200), 1800);
 }
 
 // Readings at random times: thousands of different lengths are counted roughly,

@@ -31,12 +31,9 @@ struct Weighed {
 Weighed plainlyWeighed(const std::vector<double>& hours, const std::vector<double>& t,
                        const std::vector<double>& h, std::size_t first, std::size_t last) {
     const fixtures::PlainSteps steps(hours);
-    const std::vector<long long>& seconds = steps.seconds;
-    const long long threshold = steps.threshold;
     long double sumT = 0, weightT = 0, sumH = 0, weightH = 0, sumK = 0;
     for (std::size_t i = first; i < last; ++i) {
-        const long long step = seconds[i + 1] - seconds[i];
-        const long double w = step <= 0 ? 0 : std::min(step, threshold);
+        const long double w = steps.weight(i, last);
         if (std::isfinite(t[i])) {
             sumT += w * t[i];
             weightT += w;
@@ -84,7 +81,22 @@ TEST(TimeWeightedTest, SmallCasesAgreeWithAPlainComputation) {
         std::size_t first, last;
         double mean;  // the temperature's, worked out by hand
     };
+    // Thirty readings a minute apart at 10, then ten an hour apart at 40: the hourly
+    // steps are longer than three times the median of all steps (a minute), but not
+    // than the steps around them, so none is a gap.
+    std::vector<double> changing, changingT;
+    for (int i = 0; i < 40; ++i) {
+        changing.push_back(i < 30 ? i / 60.0 : 29 / 60.0 + (i - 29));
+        changingT.push_back(i < 30 ? 10 : 40);
+    }
     const Case cases[] = {
+        {"a cadence that turns from minutes to hours",
+         changing,
+         changingT,
+         {},
+         0,
+         39,
+         (10.0 * (29 * 60 + 3600) + 40.0 * 9 * 3600) / (29 * 60 + 3600 + 9 * 3600)},
         {"even readings are their mean", {0, 1, 2, 3}, {10, 20, 30, 99}, {}, 0, 3, 20},
         {"a reading stands until the next", {0, 1, 4, 5}, {10, 20, 30, 99}, {}, 0, 3, 20},
         {"three days stopped weighs three times the usual",

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "ui/chart/PaintContext.h"
+#include "ui/chart/model/CalendarTicks.h"
 #include "ui/chart/model/LabelLayout.h"
 #include "ui/chart/model/PointWindow.h"
 #include "ui/chart/model/TickRule.h"
@@ -100,6 +101,27 @@ void drawBottomNumbers(const PaintContext& context) {
     }
 }
 
+// Labels at whole calendar steps where the bottom axis counts time: a date, with its
+// time of day where the step is shorter than a day.
+void drawCalendarLabels(const PaintContext& context) {
+    const ChartModel& model = context.model;
+    const ScaleMap& map = context.geometry.bottom;
+    const AxisRange range = map.values();
+    const ChartModel::TimeLabel& label = model.timeLabel();
+    if (!label) {
+        return;
+    }
+    const PixelRect& plot = context.plot();
+    const double dateWidth = context.widths.of(label(range.minimum, false));
+    const double dateTimeWidth = context.widths.of(label(range.minimum, true));
+    const CalendarStep step = calendarStep(range, plot.width(), dateWidth, dateTimeWidth);
+    for (const double tick : calendarTicks(range, step)) {
+        const std::string text = label(tick, step.showsTimeOfDay());
+        drawBottomMark(context, pixelIndex(map.toPixel(tick), plot.left, plot.right),
+                       toQString(text), context.widths.of(text));
+    }
+}
+
 }  // namespace
 
 void drawValueAxis(const PaintContext& context) {
@@ -128,6 +150,10 @@ void drawValueAxis(const PaintContext& context) {
 
 void drawBottomAxis(const PaintContext& context) {
     const ChartModel& model = context.model;
+    if (model.pointTimes() != nullptr) {
+        drawCalendarLabels(context);
+        return;
+    }
     const bool pointsHaveLabels =
         model.seriesCount() > 0 && !model.series(0).empty() && !model.series(0).label(0).empty();
     if (pointsHaveLabels) {

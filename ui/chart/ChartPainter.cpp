@@ -65,10 +65,12 @@ void paintWith(QPainter& painter, const ChartGeometry& chartGeometry, const Text
     drawValueAxis(context);
     drawBottomAxis(context);
     drawAxisTitles(context);
+    drawGapBands(context);
     for (std::size_t i = 0; i < model.seriesCount(); ++i) {
         drawSeries(context, i);
     }
     drawLimitLines(context);
+    drawStepBackMarkers(context);
     painter.restore();
 }
 

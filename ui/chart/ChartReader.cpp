@@ -39,8 +39,9 @@ bool ChartReader::eventFilter(QObject*, QEvent* event) {
 
 void ChartReader::readAt(QPoint at, QPoint globalAt) {
     const ChartGeometry& geometry = chart_->chartGeometry();
-    const std::optional<PointerReading> reading = readPointer(
-        geometry.layout.plotArea, geometry.bottom, chart_->model().pointCount(), at.x(), at.y());
+    const std::optional<PointerReading> reading =
+        readPointer(geometry.layout.plotArea, geometry.bottom, chart_->model().pointCount(), at.x(),
+                    at.y(), chart_->model().pointTimes());
     if (!reading) {
         stop();
         return;

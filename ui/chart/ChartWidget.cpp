@@ -10,6 +10,7 @@
 #include "ui/chart/ChartAccessible.h"
 #include "ui/chart/ChartOverlay.h"
 #include "ui/chart/LineSeries.h"
+#include "ui/chart/model/TimeAxisSwitch.h"
 
 namespace chart {
 
@@ -57,6 +58,12 @@ void ChartWidget::setView3D(bool on) {
 
 void ChartWidget::setMaxPointsPerPage(int points) {
     if (model_.setMaxPointsPerPage(points)) {
+        markForRepaint();
+    }
+}
+
+void ChartWidget::setPointTimes(std::shared_ptr<const PointTimes> times) {
+    if (switchBottomAxis(model_, std::move(times))) {
         markForRepaint();
     }
 }

@@ -50,6 +50,11 @@ public:
     void setMaxPointsPerPage(int points);
     const ChartAxes& axes() const { return model_.axes(); }
     void setAxes(const ChartAxes& axes);
+    // The points' times: the bottom axis counts time while they are given (one for
+    // each point), points while null; a zoomed range shows the same points.
+    void setPointTimes(std::shared_ptr<const PointTimes> times);
+    // The texts of the time axis's labels.
+    void setTimeLabel(ChartModel::TimeLabel label) { model_.setTimeLabel(std::move(label)); }
 
     // Where the parts of the chart lie at its current size; kept until what it
     // depends on changes.

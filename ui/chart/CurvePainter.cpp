@@ -4,6 +4,7 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <map>
 #include <tuple>
 
@@ -81,7 +82,12 @@ void drawCurveLines(const PaintContext& context, const ChartSeries& series, cons
     };
     std::map<std::tuple<int, int, int>, Paths> byColour;
     const bool view3D = context.model.View3D();
-    for (const CurvePolyline& line : curvePolylines(series, frame)) {
+    std::vector<CurvePolyline> polylines;
+    for (const CurveFrame& stretch : stretchFrames(frame)) {
+        std::vector<CurvePolyline> more = curvePolylines(series, stretch);
+        std::move(more.begin(), more.end(), std::back_inserter(polylines));
+    }
+    for (const CurvePolyline& line : polylines) {
         Paths& paths = byColour[{line.colour.red, line.colour.green, line.colour.blue}];
         if (view3D) {
             paths.band.setFillRule(Qt::WindingFill);
@@ -123,7 +129,8 @@ void drawCurveLines(const PaintContext& context, const ChartSeries& series, cons
 
 void drawSeries(const PaintContext& context, std::size_t seriesIndex) {
     const ChartSeries& series = context.model.series(seriesIndex);
-    const CurveFrame frame{context.geometry.bottom, context.geometry.left, context.plot()};
+    const CurveFrame frame{context.geometry.bottom, context.geometry.left, context.plot(),
+                           context.model.pointTimes()};
     if (context.style.curvesAsLines) {
         const int depth = context.model.View3D() ? nearDepthOf(context, seriesIndex) : 0;
         const int far = depth + std::max(0, context.layout().depthSlotPx - 1);
@@ -133,8 +140,13 @@ void drawSeries(const PaintContext& context, std::size_t seriesIndex) {
         }
         return;
     }
-    std::vector<PixelSpan> spans = context.style.quickCurves ? rasterizeCurve(series, frame)
-                                                             : rasterizeEverySegment(series, frame);
+    std::vector<PixelSpan> spans;
+    for (const CurveFrame& stretch : stretchFrames(frame)) {
+        std::vector<PixelSpan> more = context.style.quickCurves
+                                          ? rasterizeCurve(series, stretch)
+                                          : rasterizeEverySegment(series, stretch);
+        spans.insert(spans.end(), more.begin(), more.end());
+    }
     int depth = 0;
     if (context.model.View3D()) {
         depth = nearDepthOf(context, seriesIndex);

@@ -269,21 +269,14 @@ void drawMarksThroughPainter(const PaintContext& context, const MarkSeries& mark
 
 void drawMarks(const PaintContext& context, const ChartSeries& series, int depth) {
     const ScaleMap& across = context.geometry.bottom;
-    const PointWindow shown = pointsWithin(across.values(), series.size());
-    if (shown.empty()) {
-        return;
-    }
+    const PointTimes* times = context.model.pointTimes();
+    // Each stretch of a time axis apart, its points' times rising.
+    const std::vector<PointWindow> windows =
+        times != nullptr ? times->windowsWithin(across.values())
+                         : std::vector<PointWindow>{pointsWithin(across.values(), series.size())};
     const NumberSeparators& separators = context.style.separators;
     const MarkShape shape(context.widths.measure(), separators, context.geometry.lineSlotPx,
                           series.marks().ArrowLength, depth);
-    const MarkSeries marks{series,
-                           across,
-                           context.geometry.left,
-                           shape,
-                           context.size.width(),
-                           context.size.height(),
-                           shown.first,
-                           shown.last};
     const bool showsValues = series.marks().Style == MarkStyle::Value;
     // Value texts from prepared glyphs wherever the picture is made of pixels and the
     // separators have glyphs.
@@ -292,10 +285,24 @@ void drawMarks(const PaintContext& context, const ChartSeries& series, int depth
                                        GlyphAtlas::covers(separators.decimal)
                                    ? &GlyphAtlas::of(context.style.font, context.widths.key())
                                    : nullptr;
-    if (context.style.skipHiddenMarks && glyphs && context.pixels.writesDirectly()) {
-        DirectMarks(context, marks, *glyphs).draw();
-    } else {
-        drawMarksThroughPainter(context, marks, showsValues, glyphs);
+    for (const PointWindow& window : windows) {
+        if (window.empty() || window.last >= series.size()) {
+            continue;
+        }
+        const MarkSeries marks{series,
+                               across,
+                               context.geometry.left,
+                               shape,
+                               context.size.width(),
+                               context.size.height(),
+                               window.first,
+                               window.last,
+                               times};
+        if (context.style.skipHiddenMarks && glyphs && context.pixels.writesDirectly()) {
+            DirectMarks(context, marks, *glyphs).draw();
+        } else {
+            drawMarksThroughPainter(context, marks, showsValues, glyphs);
+        }
     }
 }
 

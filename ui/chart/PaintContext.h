@@ -41,6 +41,10 @@ void drawAxisTitles(const PaintContext& context);
 void drawSeries(const PaintContext& context, std::size_t seriesIndex);
 // The limit lines, over the curves.
 void drawLimitLines(const PaintContext& context);
+// Where the bottom axis counts time: the gaps' bands behind the curves, the
+// markers of steps back in front of them.
+void drawGapBands(const PaintContext& context);
+void drawStepBackMarkers(const PaintContext& context);
 // A series' value marks, at the given depth in 3D.
 void drawMarks(const PaintContext& context, const ChartSeries& series, int depth);
 

@@ -35,7 +35,18 @@ std::size_t ChartModel::pointCount() const {
     return points;
 }
 
+bool ChartModel::setPointTimes(std::shared_ptr<const PointTimes> times) {
+    const bool changed = times != times_;
+    times_ = std::move(times);
+    return changed;
+}
+
 AxisRange ChartModel::automaticBottomRange() const {
+    if (const PointTimes* times = pointTimes()) {
+        return maxPointsPerPage_ <= 0
+                   ? times->span()
+                   : times->firstPoints(static_cast<std::size_t>(maxPointsPerPage_));
+    }
     if (maxPointsPerPage_ <= 0) {
         const std::size_t points = pointCount();
         return AxisRange{0.0, points == 0 ? 0.0 : static_cast<double>(points - 1)};

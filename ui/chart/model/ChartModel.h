@@ -12,12 +12,15 @@
 
 #include <cstddef>
 #include <deque>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "ui/chart/model/AxisScale.h"
 #include "ui/chart/model/ChartSeries.h"
+#include "ui/chart/model/PointTimes.h"
 #include "ui/chart/model/ScaleMap.h"
 
 namespace chart {
@@ -66,6 +69,19 @@ public:
     // Fails with "MaxPointsPerPage must be >= 0" on a negative value.
     bool setMaxPointsPerPage(int points);
 
+    // Time along the bottom axis: when set, each point stands at its time (in
+    // seconds since day zero) and the bottom axis counts time; when null, point i
+    // stands at X = i. Says whether it changed.
+    bool setPointTimes(std::shared_ptr<const PointTimes> times);
+    // Null too while the times are not one for each point.
+    const PointTimes* pointTimes() const {
+        return times_ != nullptr && times_->size() == pointCount() ? times_.get() : nullptr;
+    }
+    // The texts of the time axis's labels: a time, with its time of day or not.
+    using TimeLabel = std::function<std::string(double seconds, bool withTimeOfDay)>;
+    void setTimeLabel(TimeLabel label) { timeLabel_ = std::move(label); }
+    const TimeLabel& timeLabel() const { return timeLabel_; }
+
     ChartAxes& axes() { return axes_; }
     const ChartAxes& axes() const { return axes_; }
     // The scales a zoom or scroll started from, while it is in force (ChartZoom).
@@ -73,8 +89,10 @@ public:
     void setSavedScales(const std::optional<ChartAxes>& scales) { savedScales_ = scales; }
 
     // The ranges the data gives: the bottom axis from the first point's X to the
-    // last one's, or the first page when points per page are set; the value axis
-    // from 0 to the largest finite value of all points.
+    // last one's, or the first page when points per page are set (where it counts
+    // time: from the earliest time to the latest, or from the first point's time to
+    // the page's last's); the value axis from 0 to the largest finite value of all
+    // points.
     AxisRange automaticBottomRange() const;
     AxisRange automaticLeftRange() const;
     // The ranges in force: the automatic ones where the axis scale says so.
@@ -97,6 +115,8 @@ private:
     bool view3D_ = false;
     int chart3DPercent_ = 15;
     int maxPointsPerPage_ = 0;
+    std::shared_ptr<const PointTimes> times_;
+    TimeLabel timeLabel_;
 };
 
 }  // namespace chart

@@ -101,13 +101,12 @@ void clipOne(const CurvePolyline& line, const PixelRect& clip, std::vector<Curve
 std::vector<CurvePolyline> polylinesOfEveryPoint(const ChartSeries& series,
                                                  const CurveFrame& frame) {
     std::vector<CurvePolyline> lines;
-    const PointWindow window = pointsToDraw(frame.across.values(), series.size());
+    const PointWindow window = frame.pointsToDraw(series.size());
     if (window.empty()) {
         return lines;
     }
     auto pointAt = [&](std::size_t i) {
-        return PathPoint{frame.across.toPixel(static_cast<double>(i)),
-                         frame.down.toPixel(series.value(i))};
+        return PathPoint{frame.xOf(i), frame.down.toPixel(series.value(i))};
     };
     auto finite = [&](std::size_t i) { return std::isfinite(series.value(i)); };
     if (window.first == window.last) {
@@ -144,7 +143,7 @@ std::vector<CurvePolyline> polylinesByColumn(const ChartSeries& series, const Cu
     if (series.empty()) {
         return lines;
     }
-    const PointWindow window = pointsToDraw(frame.across.values(), series.size());
+    const PointWindow window = frame.pointsToDraw(series.size());
     if (window.first == window.last) {
         return polylinesOfEveryPoint(series, frame);
     }
@@ -180,7 +179,7 @@ std::vector<CurvePolyline> polylinesByColumn(const ChartSeries& series, const Cu
 }
 
 std::vector<CurvePolyline> curvePolylines(const ChartSeries& series, const CurveFrame& frame) {
-    const PointWindow window = pointsToDraw(frame.across.values(), series.size());
+    const PointWindow window = frame.pointsToDraw(series.size());
     const std::size_t count = window.empty() ? 0 : window.last - window.first + 1;
     if (!series.hasUniformColour() || count <= 2 * static_cast<std::size_t>(frame.clip.width())) {
         return polylinesOfEveryPoint(series, frame);

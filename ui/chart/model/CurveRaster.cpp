@@ -13,7 +13,7 @@ public:
     CurveGeometry(const ChartSeries& series, const CurveFrame& frame)
         : series_(series), frame_(frame) {}
 
-    double x(std::size_t index) const { return frame_.across.toPixel(static_cast<double>(index)); }
+    double x(std::size_t index) const { return frame_.xOf(index); }
     double y(std::size_t index) const { return yOf(series_.value(index)); }
     double yOf(double value) const { return frame_.down.toPixel(value); }
     bool finite(std::size_t index) const { return std::isfinite(series_.value(index)); }
@@ -77,8 +77,16 @@ void addLonePoint(const ChartSeries& series, const CurveGeometry& g, std::size_t
     }
 }
 
-// The first index in [from, to) whose x is at or beyond `edge`; `to` if none.
+// The first index in [from, to) whose x is at or beyond `edge`; `to` if none. The
+// search gallops from `from` before it halves: the next column's points lie just
+// after this column's, so its first probes read memory read a moment ago.
 std::size_t firstAtOrAfter(const CurveGeometry& g, std::size_t from, std::size_t to, double edge) {
+    std::size_t reach = 1;
+    while (reach < to - from && g.x(from + reach - 1) < edge) {
+        from += reach;
+        reach *= 2;
+    }
+    to = std::min(to, from + reach);
     while (from < to) {
         const std::size_t middle = from + (to - from) / 2;
         if (g.x(middle) < edge) {
@@ -112,7 +120,7 @@ template <typename Rule>
 std::vector<PixelSpan> rasterizeWith(const ChartSeries& series, const CurveFrame& frame,
                                      Rule rule) {
     std::vector<PixelSpan> spans;
-    const PointWindow window = pointsToDraw(frame.across.values(), series.size());
+    const PointWindow window = frame.pointsToDraw(series.size());
     if (window.empty()) {
         return spans;
     }
@@ -150,9 +158,13 @@ void traceColumns(const ChartSeries& series, const CurveFrame& frame, const Curv
     const std::vector<std::size_t>& broken = series.nonFiniteIndices();
     const MinMaxPyramid& extremes = series.extremes();
     const std::size_t end = window.last + 1;
-    std::size_t columnStart = firstAtOrAfter(g, window.first, end, frame.clip.left);
+    // The columns from the window's first point to its last: a stretch of a time
+    // axis may cover few of the plot's.
+    const int fromColumn = std::max(frame.clip.left, columnOf(g.x(window.first), frame.clip));
+    const int toColumn = std::min(frame.clip.right, columnOf(g.x(window.last), frame.clip) + 1);
+    std::size_t columnStart = firstAtOrAfter(g, window.first, end, fromColumn);
 
-    for (int column = frame.clip.left; column < frame.clip.right; ++column) {
+    for (int column = fromColumn; column < toColumn; ++column) {
         // Points columnStart..next-1 lie inside this column.
         const std::size_t next = firstAtOrAfter(g, columnStart, end, column + 1.0);
         const std::size_t inside = columnStart;
@@ -224,6 +236,19 @@ void columnByColumn(const ChartSeries& series, const CurveFrame& frame, const Cu
 
 }  // namespace
 
+std::vector<CurveFrame> stretchFrames(const CurveFrame& frame) {
+    if (frame.times == nullptr) {
+        return {frame};
+    }
+    std::vector<CurveFrame> frames;
+    for (const PointWindow& window : frame.times->windowsToDraw(frame.across.values())) {
+        CurveFrame stretch = frame;
+        stretch.window = window;
+        frames.push_back(stretch);
+    }
+    return frames;
+}
+
 std::vector<PixelSpan> rasterizeEverySegment(const ChartSeries& series, const CurveFrame& frame) {
     return rasterizeWith(series, frame,
                          [&](const CurveGeometry& g, PointWindow window, SpanSink& sink) {
@@ -240,7 +265,7 @@ std::vector<PixelSpan> rasterizeByColumn(const ChartSeries& series, const CurveF
 
 void traceCurveByColumn(const ChartSeries& series, const CurveFrame& frame,
                         const std::function<void(const ColumnTrace&)>& visit) {
-    const PointWindow window = pointsToDraw(frame.across.values(), series.size());
+    const PointWindow window = frame.pointsToDraw(series.size());
     if (window.empty() || window.first == window.last) {
         return;
     }

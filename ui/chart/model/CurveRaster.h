@@ -2,10 +2,12 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "ui/chart/model/ChartLayout.h"
 #include "ui/chart/model/ChartSeries.h"
+#include "ui/chart/model/PointTimes.h"
 #include "ui/chart/model/PointWindow.h"
 #include "ui/chart/model/ScaleMap.h"
 
@@ -24,14 +26,37 @@ struct PixelSpan {
     }
 };
 
-// Where a curve is drawn. Point i lies at x = across.toPixel(i), its value v at
-// y = down.toPixel(v); pixel column c holds the x from c up to c + 1 and pixel row
-// r the y from r up to r + 1. Nothing is drawn outside the clip rectangle.
+// Where a curve is drawn. Point i lies at x = across.toPixel(i), or at its time
+// where the bottom axis counts time, its value v at y = down.toPixel(v); pixel
+// column c holds the x from c up to c + 1 and pixel row r the y from r up to r + 1.
+// Nothing is drawn outside the clip rectangle.
 struct CurveFrame {
+    CurveFrame(ScaleMap acrossMap, ScaleMap downMap, PixelRect clipRect,
+               const PointTimes* pointTimes = nullptr)
+        : across(acrossMap), down(downMap), clip(clipRect), times(pointTimes) {}
+
     ScaleMap across;
     ScaleMap down;
     PixelRect clip;
+    // The points' times, when the bottom axis counts time (null when it counts
+    // points), and the one stretch of them drawn, whose times rise.
+    const PointTimes* times = nullptr;
+    std::optional<PointWindow> window;
+
+    double xOf(std::size_t index) const {
+        return across.toPixel(times != nullptr ? times->at(index) : static_cast<double>(index));
+    }
+    // The window given, or the points in the bottom axis's range with one more at
+    // either side.
+    PointWindow pointsToDraw(std::size_t pointCount) const {
+        return window ? *window : chart::pointsToDraw(across.values(), pointCount);
+    }
 };
+
+// The frames a curve is drawn in: the one given where the bottom axis counts
+// points; one for each stretch with points in the bottom axis's range where it
+// counts time, so that no line joins two stretches.
+std::vector<CurveFrame> stretchFrames(const CurveFrame& frame);
 
 // The pixels of straight segments from point to point, each segment in the colour of
 // the point it ends at; a value that is not finite draws no segment to or from it. A

@@ -53,8 +53,8 @@ bool CoveredBlocks::isCovered(std::size_t first, std::size_t last) const {
         return true;  // no finite value: no mark
     }
     const MarkShape& shape = marks_.shape;
-    const double leftX = marks_.across.toPixel(static_cast<double>(first));
-    const double rightX = marks_.across.toPixel(static_cast<double>(last));
+    const double leftX = marks_.across.toPixel(marks_.placeOf(first));
+    const double rightX = marks_.across.toPixel(marks_.placeOf(last));
     const Band band{
         pixelOf(std::min(leftX, rightX)) + shape.depth(),
         pixelOf(std::max(leftX, rightX)) + shape.depth(),

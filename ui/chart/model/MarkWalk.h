@@ -6,6 +6,7 @@
 // pixels, judged by their extremes and the widest box their values could have, and
 // hands every other point on the chart to the drawing.
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -17,6 +18,7 @@
 #include "ui/chart/model/ChartSeries.h"
 #include "ui/chart/model/MarkDecimals.h"
 #include "ui/chart/model/MarkShape.h"
+#include "ui/chart/model/PointTimes.h"
 #include "ui/chart/model/ScaleMap.h"
 
 namespace chart {
@@ -32,6 +34,14 @@ struct MarkSeries {
     int heightPx;
     std::size_t first = 1;
     std::size_t last = 0;  // first > last: no point in range
+    // Where the bottom axis counts time, the points' times (first to last then lie
+    // in one stretch, their times rising); null where it counts points.
+    const PointTimes* times = nullptr;
+
+    // A point's place along the bottom axis.
+    double placeOf(std::size_t index) const {
+        return times != nullptr ? times->at(index) : static_cast<double>(index);
+    }
 
     // The widest box the value marks of the points first..last can have; -1 when
     // none of them has a mark.
@@ -44,8 +54,8 @@ struct MarkSeries {
         // Products, as near to toPixel()'s quotients as a millionth of a pixel, give
         // the same pixel wherever they lie farther than that from a pixel's edge.
         if (quick.usable && std::isfinite(value)) {
-            const double x = quick.acrossStart +
-                             (static_cast<double>(index) - quick.acrossMinimum) * quick.acrossSlope;
+            const double x =
+                quick.acrossStart + (placeOf(index) - quick.acrossMinimum) * quick.acrossSlope;
             const double y = quick.downStart + (value - quick.downMinimum) * quick.downSlope;
             if (x >= Slack && x < widthPx + 1.0 - Slack && y >= Slack &&
                 y < heightPx + 1.0 - Slack) {
@@ -65,7 +75,7 @@ struct MarkSeries {
     }
     // The same from toPixel() itself: the plain way, which tests compare with.
     bool exactPixelOf(std::size_t index, double value, int& column, int& row) const {
-        const double x = across.toPixel(static_cast<double>(index));
+        const double x = across.toPixel(placeOf(index));
         const double y = down.toPixel(value);
         if (!std::isfinite(value) || !(x >= 0 && x < widthPx + 1.0) ||
             !(y >= 0 && y < heightPx + 1.0)) {
@@ -198,8 +208,12 @@ void walkBackToFront(const MarkSeries& marks, const CoveredBlocks::CoverTest& co
         return;
     }
     std::optional<CoveredBlocks> blocks;
+    const double columns = std::fabs(marks.placeOf(marks.last) - marks.placeOf(marks.first)) *
+                           std::fabs(marks.quick.acrossSlope);
     const double pointsPerColumn =
-        marks.quick.acrossSlope != 0.0 ? 1.0 / std::fabs(marks.quick.acrossSlope) : 0.0;
+        marks.times != nullptr
+            ? static_cast<double>(marks.last - marks.first + 1) / std::max(1.0, columns)
+            : (marks.quick.acrossSlope != 0.0 ? 1.0 / std::fabs(marks.quick.acrossSlope) : 0.0);
     if (skipBlocks && pointsPerColumn >= PointsPerColumnForBlocks) {
         blocks.emplace(marks, covers);
     }

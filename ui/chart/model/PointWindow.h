@@ -11,6 +11,10 @@ struct PointWindow {
     std::size_t first = 1;
     std::size_t last = 0;
     bool empty() const { return first > last; }
+
+    friend bool operator==(const PointWindow& a, const PointWindow& b) {
+        return a.first == b.first && a.last == b.last;
+    }
 };
 
 // The points whose X lies in a bottom axis range: those the axis labels, the marks

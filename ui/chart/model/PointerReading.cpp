@@ -8,7 +8,21 @@
 namespace chart {
 
 std::optional<PointerReading> readPointer(const PixelRect& plotArea, const ScaleMap& bottom,
-                                          std::size_t pointCount, int x, int y) {
+                                          std::size_t pointCount, int x, int y,
+                                          const PointTimes* times) {
+    if (times != nullptr) {
+        const std::optional<std::size_t> nearest =
+            plotArea.contains(x + 0.5, y + 0.5)
+                ? times->nearest(bottom.toValue(x + 0.5), bottom.values())
+                : std::nullopt;
+        if (!nearest) {
+            return std::nullopt;
+        }
+        return PointerReading{
+            *nearest, static_cast<int>(std::floor(std::clamp(
+                          bottom.toPixel(times->at(*nearest)), static_cast<double>(plotArea.left),
+                          static_cast<double>(plotArea.right - 1))))};
+    }
     const PointWindow shown = pointsWithin(bottom.values(), pointCount);
     if (shown.empty() || !plotArea.contains(x + 0.5, y + 0.5)) {
         return std::nullopt;

@@ -7,6 +7,7 @@
 
 #include "ui/chart/model/ChartLayout.h"
 #include "ui/chart/model/ChartModel.h"
+#include "ui/chart/model/PointTimes.h"
 #include "ui/chart/model/ScaleMap.h"
 #include "ui/chart/model/ValueFormat.h"
 
@@ -22,8 +23,10 @@ struct PointerReading {
 
 // Nothing when the pointer (a pixel's top-left corner) lies outside the plot area
 // or no point is in the bottom axis's range.
+// Where the bottom axis counts time (times given), the point nearest in time.
 std::optional<PointerReading> readPointer(const PixelRect& plotArea, const ScaleMap& bottom,
-                                          std::size_t pointCount, int x, int y);
+                                          std::size_t pointCount, int x, int y,
+                                          const PointTimes* times = nullptr);
 
 // The reading's text: the point's label, then each series that has the point with
 // its title and value, formatted as the value marks are:
