@@ -94,8 +94,10 @@ void registerTimeAxisBenchmarks(const Sizes& sizes) {
             for (const auto& [name, function] : cases) {
                 const std::string fullName = std::string(name) + "/" + file.name;
                 auto* benchmark = benchmark::RegisterBenchmark(
-                    fullName.c_str(), [function = function, file, records](benchmark::State& state) {
-                        function(state, loggerFile(records, file.shape, Groups::InRuns, file.timing));
+                    fullName.c_str(),
+                    [function = function, file, records](benchmark::State& state) {
+                        function(state,
+                                 loggerFile(records, file.shape, Groups::InRuns, file.timing));
                     });
                 benchmark->Arg(records)->Unit(benchmark::kMillisecond);
                 if (sizes.smoke) {

@@ -216,7 +216,8 @@ private slots:
             << QList<double>{0, 1, 2, 74, 75, 76} << QList<double>{15, 25, 25, 25, 15, 15}
             << ", 3 days 4 h 0 min spanned, 4 h 0 min covered"
             << "One gap in the recording (steps longer than 3 h 0 min and than three times "
-               "the steps around them, where readings are usually 1 h 0 min apart): 3 days 0 h 0 min after 09.12.2025 [02:00:00]; time "
+               "the steps around them, where readings are usually 1 h 0 min apart): 3 days 0 h 0 "
+               "min after 09.12.2025 [02:00:00]; time "
                "covered leaves it out."
             << "2 h 0 min"
             << "50 %"
