@@ -275,3 +275,28 @@ TEST(CurveRasterTest, StretchesOfATimeAxisAreDrawnApart) {
         }
     }
 }
+
+// A clock that runs back at every other reading leaves more stretches than columns:
+// they are drawn as their points alone, a pixel each, at a cost that follows the
+// points.
+TEST(CurveRasterTest, MoreStretchesThanColumnsAreDrawnAsDots) {
+    std::vector<double> seconds, values;
+    for (int i = 0; i < 2000; ++i) {
+        seconds.push_back(1e9 + (i % 2 == 0 ? i : i - 7200) * 60.0);
+        values.push_back(i % 5 == 0 ? NaN : 10 + i % 7);
+    }
+    const ChartSeries series = seriesOf(values);
+    const chart::PointTimes times(seconds, {});
+    CurveFrame frame = frameFor(times.span(), {0, 30}, 300, 200);
+    frame.times = &times;
+    const std::vector<CurveFrame> stretches = chart::stretchFrames(frame);
+    ASSERT_TRUE(chart::tooManyStretches(stretches, frame.clip));
+    std::size_t dots = 0;
+    for (const CurveFrame& stretch : stretches) {
+        for (const PixelSpan& span : chart::rasterizeDots(series, stretch)) {
+            EXPECT_EQ(span.top, span.bottom);
+            ++dots;
+        }
+    }
+    EXPECT_EQ(dots, 1600u);  // every finite point, each inside the plot
+}

@@ -83,7 +83,16 @@ void drawCurveLines(const PaintContext& context, const ChartSeries& series, cons
     std::map<std::tuple<int, int, int>, Paths> byColour;
     const bool view3D = context.model.View3D();
     std::vector<CurvePolyline> polylines;
-    for (const CurveFrame& stretch : stretchFrames(frame)) {
+    const std::vector<CurveFrame> stretches = stretchFrames(frame);
+    const bool dotsAlone = tooManyStretches(stretches, frame.clip);
+    for (const CurveFrame& stretch : stretches) {
+        if (dotsAlone) {
+            for (const PixelSpan& dot : rasterizeDots(series, stretch)) {
+                polylines.push_back(
+                    CurvePolyline{dot.colour, {PathPoint{dot.column + 0.5, dot.top + 0.5}}});
+            }
+            continue;
+        }
         std::vector<CurvePolyline> more = curvePolylines(series, stretch);
         std::move(more.begin(), more.end(), std::back_inserter(polylines));
     }
@@ -141,8 +150,11 @@ void drawSeries(const PaintContext& context, std::size_t seriesIndex) {
         return;
     }
     std::vector<PixelSpan> spans;
-    for (const CurveFrame& stretch : stretchFrames(frame)) {
-        std::vector<PixelSpan> more = context.style.quickCurves
+    const std::vector<CurveFrame> stretches = stretchFrames(frame);
+    const bool dotsAlone = tooManyStretches(stretches, frame.clip);
+    for (const CurveFrame& stretch : stretches) {
+        std::vector<PixelSpan> more = dotsAlone ? rasterizeDots(series, stretch)
+                                      : context.style.quickCurves
                                           ? rasterizeCurve(series, stretch)
                                           : rasterizeEverySegment(series, stretch);
         spans.insert(spans.end(), more.begin(), more.end());

@@ -4,6 +4,7 @@
 #include <QBrush>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "ui/chart/PaintContext.h"
 #include "ui/chart/model/DurationText.h"
@@ -80,11 +81,19 @@ void drawStepBackMarkers(const PaintContext& context) {
     painter.save();
     painter.setPen(Qt::NoPen);
     painter.setBrush(StepBackColour);
+    // One marker a column: a clock that ran back thousands of times marks each
+    // column once.
+    std::vector<bool> marked(static_cast<std::size_t>(std::max(0, plot.width())), false);
     for (const std::size_t back : times->stepsBack()) {
         const double x = std::floor(map.toPixel(times->at(back))) + 0.5;
         if (!(x >= plot.left) || !(x < plot.right)) {
             continue;
         }
+        const auto column = static_cast<std::size_t>(x - plot.left);
+        if (marked[column]) {
+            continue;
+        }
+        marked[column] = true;
         const double base = plot.bottom;
         painter.drawPolygon(
             QPolygonF({QPointF(x - MarkerHalfWidthPx, base), QPointF(x + MarkerHalfWidthPx, base),

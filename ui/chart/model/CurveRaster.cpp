@@ -249,6 +249,17 @@ std::vector<CurveFrame> stretchFrames(const CurveFrame& frame) {
     return frames;
 }
 
+std::vector<PixelSpan> rasterizeDots(const ChartSeries& series, const CurveFrame& frame) {
+    std::vector<PixelSpan> spans;
+    const PointWindow window = frame.pointsToDraw(series.size());
+    const CurveGeometry g(series, frame);
+    SpanSink sink(frame.clip, spans);
+    for (std::size_t i = window.first; !window.empty() && i <= window.last; ++i) {
+        addLonePoint(series, g, i, frame.clip, sink);
+    }
+    return spans;
+}
+
 std::vector<PixelSpan> rasterizeEverySegment(const ChartSeries& series, const CurveFrame& frame) {
     return rasterizeWith(series, frame,
                          [&](const CurveGeometry& g, PointWindow window, SpanSink& sink) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -57,6 +58,14 @@ struct CurveFrame {
 // points; one for each stretch with points in the bottom axis's range where it
 // counts time, so that no line joins two stretches.
 std::vector<CurveFrame> stretchFrames(const CurveFrame& frame);
+// Whether there are more stretches than the plot has columns (a clock that ran
+// back at nearly every reading): their lines would cross and cover one another
+// many times over, and are drawn as their points alone.
+inline bool tooManyStretches(const std::vector<CurveFrame>& frames, const PixelRect& clip) {
+    return frames.size() > static_cast<std::size_t>(std::max(1, clip.width()));
+}
+// Each finite point of the frame's window as one pixel, in its own colour.
+std::vector<PixelSpan> rasterizeDots(const ChartSeries& series, const CurveFrame& frame);
 
 // The pixels of straight segments from point to point, each segment in the colour of
 // the point it ends at; a value that is not finite draws no segment to or from it. A
