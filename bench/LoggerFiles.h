@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
@@ -26,7 +27,7 @@ enum class Groups { InRuns, ChangingEveryRecord };
 // Every 10 minutes throughout, or with a stop of three days after every 100,000
 // readings and the clock set back an hour halfway between stops.
 enum class Timing { Even, WithGapsAndStepsBack };
-enum class Shape { Smooth, Noisy, Stepped };
+enum class Shape { Smooth, Noisy, Stepped, DampCellar };
 
 inline const char* shapeName(Shape shape) {
     switch (shape) {
@@ -36,6 +37,8 @@ inline const char* shapeName(Shape shape) {
             return "noisy";
         case Shape::Stepped:
             return "stepped";
+        case Shape::DampCellar:
+            return "damp";
     }
     return "";
 }
@@ -61,6 +64,15 @@ public:
         const double noise = 0.05 * gaussian();
         double temperature = 0;
         double humidity = 0;
+        if (shape_ == Shape::DampCellar) {
+            // A cellar: humidity that stays at 100 % for hours (and at a 5 % floor
+            // while a dehumidifier runs, a day in every ten), in 0.1 % steps;
+            // temperature in 0.01 ° steps drifting with the weather.
+            temperature = 11 + 2 * daily + weather_ + noise;
+            const bool drying = static_cast<std::int64_t>(day) % 10 == 3;
+            humidity = drying ? 5.0 : std::min(100.0, 96 + 8 * daily + 3 * weather_ + 4 * noise);
+            return Reading{std::round(temperature * 100) / 100, std::round(humidity * 10) / 10};
+        }
         if (shape_ == Shape::Noisy) {
             const double seasonal = std::sin(TwoPi * day / 365.25);
             temperature = 15 + 8 * seasonal + 3 * daily + weather_ + noise;
@@ -125,8 +137,11 @@ inline std::string loggerFile(std::int64_t records, Shape shape = Shape::Smooth,
                     day = 46083.0 + static_cast<double>(wholeDays) +
                           static_cast<double>(minutes % 1440) / 1440.0;
                 }
-                const auto group = static_cast<std::uint8_t>(
-                    groups == Groups::InRuns ? 1 + i / 2000 % 4 : 1 + i % 250);
+                // A cellar's logger changes group in eight long runs.
+                const auto group =
+                    static_cast<std::uint8_t>(shape == Shape::DampCellar ? 1 + i * 8 / records
+                                              : groups == Groups::InRuns ? 1 + i / 2000 % 4
+                                                                         : 1 + i % 250);
                 const LoggerReadings::Reading reading = readings.next();
                 data::encodeDtsRecord(
                     fixtures::reading(reading.temperature, reading.humidity, group, std::floor(day),

@@ -71,9 +71,32 @@ void BM_TimeAxisZoomClick(benchmark::State& state, const std::string& path) {
     window.switchAxis();
 }
 
+// "Points" ticked on the time axis: every reading in range gets its value mark.
+void BM_TimeAxisRepaintWithMarks(benchmark::State& state, const std::string& path) {
+    TimeWindow window(path);
+    window.switchAxis();
+    window.loaded.form.marksBox->click();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        window.loaded.form.chart->repaint();
+    }
+    window.loaded.form.marksBox->click();
+    window.switchAxis();
+}
+
 }  // namespace
 
 void registerTimeAxisBenchmarks(const Sizes& sizes) {
+    for (std::int64_t records : sizes.records) {
+        auto* marks = benchmark::RegisterBenchmark(
+            "BM_TimeAxisRepaintWithMarks/damp", [records](benchmark::State& state) {
+                BM_TimeAxisRepaintWithMarks(state, loggerFile(records, Shape::DampCellar));
+            });
+        marks->Arg(records)->Unit(benchmark::kMillisecond);
+        if (sizes.smoke) {
+            marks->Iterations(1);
+        }
+    }
     using Case = void (*)(benchmark::State&, const std::string&);
     const std::pair<const char*, Case> cases[] = {
         {"BM_TimeAxisSwitch", BM_TimeAxisSwitch},

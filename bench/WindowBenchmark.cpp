@@ -186,6 +186,17 @@ void registerWindowBenchmarks(const Sizes& sizes) {
         {"BM_WindowRepaintWithMarks", BM_RepaintWithMarks},
         {"BM_WindowPointerMove", BM_PointerMove},
     };
+    // Value marks on a damp cellar's readings: humidity saturated for hours, group
+    // runs of an eighth of the file.
+    for (std::int64_t records : sizes.records) {
+        auto* marks = benchmark::RegisterBenchmark(
+            "BM_WindowRepaintWithMarks/damp",
+            [](benchmark::State& state) { BM_RepaintWithMarks(state, Shape::DampCellar); });
+        marks->Arg(records)->Unit(benchmark::kMillisecond);
+        if (sizes.smoke) {
+            marks->Iterations(1);
+        }
+    }
     // File by file, so that each file is loaded once.
     for (Shape shape : {Shape::Smooth, Shape::Noisy, Shape::Stepped}) {
         for (std::int64_t records : sizes.records) {
