@@ -6,6 +6,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <cmath>
+#include <functional>
 
 #include "app/SeriesTexts.h"
 #include "data/ShownFigures.h"
@@ -50,6 +51,18 @@ QString whyNotWritten(const QFileInfo& file) {
 
 const QString TimeAxisKey = QStringLiteral("View/TimeAxis");
 
+// Changes the settings file and writes it; false when it may not be opened or could
+// not be written.
+bool changeFile(const QString& fileName, const std::function<void(QSettings&)>& change) {
+    if (!mayBeOpened(QFileInfo(fileName))) {
+        return false;
+    }
+    QSettings settings(fileName, QSettings::IniFormat);
+    change(settings);
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+
 }  // namespace
 
 LimitSettings::LimitSettings()
@@ -92,9 +105,7 @@ LimitSettings::Read LimitSettings::read() const {
 }
 
 QString LimitSettings::write(const BothLimits& limits) const {
-    const QFileInfo file(fileName_);
-    if (mayBeOpened(file)) {
-        QSettings settings(fileName_, QSettings::IniFormat);
+    const bool written = changeFile(fileName_, [&limits](QSettings& settings) {
         for (const data::Series series : data::BothSeries) {
             const data::Limits& kept = limits[data::indexOf(series)];
             const std::pair<const char*, std::optional<double>> ends[] = {{"Low", kept.low},
@@ -113,10 +124,9 @@ QString LimitSettings::write(const BothLimits& limits) const {
                 settings.remove(limitKey(series, "MinimumMinutes"));
             }
         }
-        settings.sync();
-        if (settings.status() == QSettings::NoError) {
-            return QString();
-        }
+    });
+    if (written) {
+        return QString();
     }
     return QStringLiteral(
                "The limits apply until the viewer closes, but they could not be kept "
@@ -133,14 +143,10 @@ bool LimitSettings::readTimeAxis() const {
 }
 
 QString LimitSettings::writeTimeAxis(bool on) const {
-    const QFileInfo file(fileName_);
-    if (mayBeOpened(file)) {
-        QSettings settings(fileName_, QSettings::IniFormat);
-        settings.setValue(TimeAxisKey, on ? QStringLiteral("true") : QStringLiteral("false"));
-        settings.sync();
-        if (settings.status() == QSettings::NoError) {
-            return QString();
-        }
+    if (changeFile(fileName_, [on](QSettings& settings) {
+            settings.setValue(TimeAxisKey, on ? QStringLiteral("true") : QStringLiteral("false"));
+        })) {
+        return QString();
     }
     return QStringLiteral(
                "The time axis is %1 until the viewer closes, but the choice could not be "

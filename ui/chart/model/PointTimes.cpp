@@ -84,26 +84,34 @@ AxisRange PointTimes::firstPoints(std::size_t count) const {
     return AxisRange{std::min(first, last), std::max(first, last)};
 }
 
+std::pair<std::size_t, std::size_t> PointTimes::insideOf(std::size_t stretch,
+                                                         AxisRange range) const {
+    const std::size_t a = stretchStarts_[stretch];
+    const std::size_t b = stretchEnd(stretch);
+    // A stretch wholly inside the range, or wholly out of it, needs no search.
+    if (seconds_[a] >= range.minimum && seconds_[b - 1] <= range.maximum) {
+        return {a, b};
+    }
+    if (seconds_[b - 1] < range.minimum) {
+        return {b, b};
+    }
+    if (seconds_[a] > range.maximum) {
+        return {a, a};
+    }
+    const std::size_t low = firstFrom(a, b, range.minimum, false);
+    return {low, firstFrom(low, b, range.maximum, true)};
+}
+
 std::vector<PointWindow> PointTimes::windowsToDraw(AxisRange range) const {
     std::vector<PointWindow> windows;
     for (std::size_t stretch = 0; stretch < stretchStarts_.size(); ++stretch) {
         const std::size_t a = stretchStarts_[stretch];
         const std::size_t b = stretchEnd(stretch);
-        // A stretch wholly inside the range, or wholly out of it, needs no search.
-        if (seconds_[a] >= range.minimum && seconds_[b - 1] <= range.maximum) {
-            windows.push_back(PointWindow{a, b - 1});
-            continue;
-        }
-        if (seconds_[b - 1] < range.minimum || seconds_[a] > range.maximum) {
-            continue;
-        }
-        const std::size_t lowIndex = firstFrom(a, b, range.minimum, false);
-        const std::size_t highIndex = firstFrom(a, b, range.maximum, true);
-        if (lowIndex == b || highIndex == a) {
+        const auto [low, high] = insideOf(stretch, range);
+        if (low == b || high == a) {
             continue;  // the whole stretch lies before the range, or after it
         }
-        windows.push_back(
-            PointWindow{lowIndex > a ? lowIndex - 1 : a, highIndex < b ? highIndex : b - 1});
+        windows.push_back(PointWindow{low > a ? low - 1 : a, high < b ? high : b - 1});
     }
     return windows;
 }
@@ -111,14 +119,7 @@ std::vector<PointWindow> PointTimes::windowsToDraw(AxisRange range) const {
 std::vector<PointWindow> PointTimes::windowsWithin(AxisRange range) const {
     std::vector<PointWindow> windows;
     for (std::size_t stretch = 0; stretch < stretchStarts_.size(); ++stretch) {
-        const std::size_t a = stretchStarts_[stretch];
-        const std::size_t b = stretchEnd(stretch);
-        if (seconds_[a] >= range.minimum && seconds_[b - 1] <= range.maximum) {
-            windows.push_back(PointWindow{a, b - 1});
-            continue;
-        }
-        const std::size_t low = firstFrom(a, b, range.minimum, false);
-        const std::size_t high = firstFrom(low, b, range.maximum, true);
+        const auto [low, high] = insideOf(stretch, range);
         if (low < high) {
             windows.push_back(PointWindow{low, high - 1});
         }

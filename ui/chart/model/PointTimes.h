@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "ui/chart/model/PointWindow.h"
@@ -61,6 +62,8 @@ private:
     // The first index in [from, to) whose time is at or after `seconds` (`upper`:
     // after it).
     std::size_t firstFrom(std::size_t from, std::size_t to, double seconds, bool upper) const;
+    // The points of a stretch whose time lies in the range, from first to before end.
+    std::pair<std::size_t, std::size_t> insideOf(std::size_t stretch, AxisRange range) const;
 
     std::size_t size_ = 0;
     std::unique_ptr<double[]> seconds_;
