@@ -11,26 +11,20 @@
 namespace app {
 namespace {
 
-constexpr std::size_t PieceSize = std::size_t{1} << 16;
 constexpr double SecondsOfDay = 86'400.0;
 
 }  // namespace
 
 std::shared_ptr<const chart::PointTimes> pointTimesOf(const data::ReadingSequence& sequence,
                                                       const data::ElapsedTime& time) {
-    const std::size_t size = sequence.size();
-    const std::size_t pieces = (size + PieceSize - 1) / PieceSize;
     // Written straight into the chart's place, piece by piece on every useful
     // processor.
     return std::make_shared<const chart::PointTimes>(
-        size,
-        [&](double* seconds) {
-            data::runSideBySide(pieces, data::usefulThreads(8), [&](std::size_t piece) {
-                const std::size_t from = piece * PieceSize;
-                time.momentsOf(from, std::min(size, from + PieceSize), seconds + from);
-            });
+        sequence.size(),
+        [&time](std::size_t from, std::size_t to, double* seconds) {
+            time.momentsOf(from, to, seconds);
         },
-        time.gapEnds());
+        time.gapEnds(), data::sideBySide(data::usefulThreads(8)));
 }
 
 std::string timeAxisLabel(double seconds, bool withTimeOfDay, const std::string& timeSeparator) {

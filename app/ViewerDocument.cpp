@@ -76,11 +76,15 @@ void ViewerDocument::setLimits(const BothLimits& limits) {
     }
 }
 
-const data::ReadingIndexes& ViewerDocument::indexes() {
+data::BackgroundIndexes& ViewerDocument::background() {
     if (!indexes_) {
         indexes_ = std::make_unique<data::BackgroundIndexes>(sequence_);
     }
-    return indexes_->get();
+    return *indexes_;
+}
+
+const data::ReadingIndexes& ViewerDocument::indexes() {
+    return background().get();
 }
 
 std::array<const data::ExcursionIndex*, 2> ViewerDocument::excursions() {
@@ -114,13 +118,13 @@ data::ShownFigures ViewerDocument::figures(std::size_t first, std::size_t last) 
 
 std::shared_ptr<const chart::PointTimes> ViewerDocument::pointTimes() {
     if (!pointTimes_) {
-        pointTimes_ = pointTimesOf(sequence_, indexes().time());
+        pointTimes_ = pointTimesOf(sequence_, background().time());
     }
     return pointTimes_;
 }
 
 std::string ViewerDocument::timeNoteAt(std::size_t position) {
-    return app::timeNoteAt(indexes().time(), position);
+    return app::timeNoteAt(background().time(), position);
 }
 
 std::vector<data::DayRow> ViewerDocument::days(std::size_t first, std::size_t last) {

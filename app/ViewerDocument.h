@@ -93,6 +93,9 @@ signals:
 
 private:
     void replaceSequence(data::ReadingSequence sequence);
+    // The indexes being made in the background (started again here if the change
+    // could not start them).
+    data::BackgroundIndexes& background();
     // The indexes, made here if they could not be made in the background.
     const data::ReadingIndexes& indexes();
     // Each series' excursions for the limits in force; null without limits.

@@ -26,12 +26,26 @@ void BackgroundIndexes::make() noexcept {
                                       const std::function<void(std::size_t)>& piece) {
         runShared(count, piece);
     };
+    std::shared_ptr<const ElapsedTime> time;
     std::unique_ptr<ReadingIndexes> made;
     std::exception_ptr failure;
     try {
-        made = std::make_unique<ReadingIndexes>(sequence_, shared);
+        time = std::make_shared<const ElapsedTime>(sequence_, shared);
     } catch (...) {
         failure = std::current_exception();
+    }
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        time_ = time;
+        timeMade_ = true;
+    }
+    changed_.notify_all();
+    if (time) {
+        try {
+            made = std::make_unique<ReadingIndexes>(sequence_, time, shared);
+        } catch (...) {
+            failure = std::current_exception();
+        }
     }
     const ReadingIndexes* indexes = made.get();
     {
@@ -112,8 +126,10 @@ const ReadingIndexes& BackgroundIndexes::get() {
             std::rethrow_exception(failure);
         }
         // No thread could be had, or making them failed before: made here, on every
-        // processor, as the user waits.
-        indexes_ = std::make_unique<ReadingIndexes>(sequence_, sideBySide(usefulThreads(8)));
+        // processor, as the user waits (around the time made already, if it was).
+        const PieceRunner run = sideBySide(usefulThreads(8));
+        indexes_ = time_ ? std::make_unique<ReadingIndexes>(sequence_, time_, run)
+                         : std::make_unique<ReadingIndexes>(sequence_, run);
     }
     return *indexes_;
 }
@@ -124,6 +140,17 @@ const DayIndex& BackgroundIndexes::days() {
         helpUntil(ended_);
     }
     return indexes.days();
+}
+
+const ElapsedTime& BackgroundIndexes::time() {
+    if (!joined_ && thread_->count() > 0) {
+        helpUntil(timeMade_);
+        const std::lock_guard<std::mutex> lock(mutex_);
+        if (time_) {
+            return *time_;  // never changed once set
+        }
+    }
+    return get().time();
 }
 
 }  // namespace data

@@ -30,6 +30,9 @@ public:
     const ReadingIndexes& get();
     // The index of the days, once made; made here if the thread could not.
     const DayIndex& days();
+    // The sequence's time, made before the rest (the time axis needs no more), so
+    // that a caller that wants only this waits for only this.
+    const ElapsedTime& time();
 
 private:
     void make() noexcept;
@@ -43,9 +46,11 @@ private:
     std::mutex mutex_;
     std::condition_variable changed_;
     std::shared_ptr<PieceWork> pieces_;  // those being made now
+    bool timeMade_ = false;              // time_ set, or its making failed
     bool indexesMade_ = false;           // indexes_ or failure_ set
     bool ended_ = false;                 // the days' index too
     bool joined_ = false;                // the caller's alone
+    std::shared_ptr<const ElapsedTime> time_;
     std::unique_ptr<ReadingIndexes> indexes_;
     std::exception_ptr failure_;
     std::unique_ptr<WorkerThreads> thread_;  // last: joined before the rest goes

@@ -153,10 +153,7 @@ DayIndex::DayIndex(ReadingSequence sequence, const ElapsedTime& time, const Piec
         std::int64_t nextDay = walk.dayAt(from);
         for (std::size_t first = from; first < end;) {
             const std::int64_t day = nextDay;
-            std::size_t last = first;
-            while (last + 1 < end && (nextDay = walk.dayAt(last + 1)) == day) {
-                ++last;
-            }
+            const std::size_t last = walk.endOfDay(first + 1, end, day, nextDay) - 1;
             found[piece].push_back(
                 summariseFrom(day, first, last, last + 1, steps.from(first), *kinetic));
             first = last + 1;

@@ -55,6 +55,23 @@ std::int64_t MomentWalk::dayAt(std::size_t position) {
     return toDay_ / 86'400;
 }
 
+std::size_t MomentWalk::endOfDay(std::size_t from, std::size_t end, std::int64_t day,
+                                 std::int64_t& nextDay) {
+    const MeasurementStore& store = sequence_.store();
+    for (std::size_t position = from; position < end; ++position) {
+        const std::int32_t slot = sequence_.slotAt(position);
+        // The date number taken last, with a time that converts: its day again.
+        const bool sameDate =
+            dateKnown_ && store.Date(slot) == date_ && isConvertibleDateNumber(store.Time(slot));
+        const std::int64_t found = sameDate ? toDay_ / 86'400 : dayAt(position);
+        if (found != day) {
+            nextDay = found;
+            return position;
+        }
+    }
+    return end;
+}
+
 void MomentWalk::takeDate(double date) {
     if (!dateKnown_ || !(date == date_)) {
         date_ = date;

@@ -38,6 +38,11 @@ public:
     // The calendar day of a reading, as dayOfMoment(at(position)) gives it, from its
     // date alone: a time of day never reaches the next day.
     std::int64_t dayAt(std::size_t position);
+    // The first position from `from` on, before `end`, whose day is not `day`
+    // (`end` if none), and that position's day in `nextDay`: a run of one day read
+    // in one loop, where most readings repeat the date number before them.
+    std::size_t endOfDay(std::size_t from, std::size_t end, std::int64_t day,
+                         std::int64_t& nextDay);
 
 private:
     // A logger reads at the same times of day every day: the seconds of the time

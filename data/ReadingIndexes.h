@@ -18,24 +18,29 @@ class ReadingIndexes {
 public:
     // Made in pieces by the runner.
     explicit ReadingIndexes(const ReadingSequence& sequence, const PieceRunner& run = sideBySide(1))
-        : sequence_(sequence), time_(sequence, run), statistics_(sequence, run, &time_) {}
+        : ReadingIndexes(sequence, std::make_shared<const ElapsedTime>(sequence, run), run) {}
+    // The same around the sequence's time, made before.
+    ReadingIndexes(const ReadingSequence& sequence, std::shared_ptr<const ElapsedTime> time,
+                   const PieceRunner& run)
+        : sequence_(sequence), time_(std::move(time)), statistics_(sequence, run, time_.get()) {}
 
     const ReadingSequence& sequence() const { return sequence_; }
-    const ElapsedTime& time() const { return time_; }
+    const ElapsedTime& time() const { return *time_; }
     const StatisticsIndex& statistics() const { return statistics_; }
     // Made apart, after the rest, so that the statistics need not wait for it; by
     // the runner when first asked for (on every useful processor unless given one).
     // A failure leaves it to be made at the next call.
     const DayIndex& days() const { return days(sideBySide(usefulThreads(8))); }
     const DayIndex& days(const PieceRunner& run) const {
-        std::call_once(daysMade_,
-                       [this, &run] { days_ = std::make_unique<DayIndex>(sequence_, time_, run); });
+        std::call_once(daysMade_, [this, &run] {
+            days_ = std::make_unique<DayIndex>(sequence_, *time_, run);
+        });
         return *days_;
     }
 
 private:
     ReadingSequence sequence_;
-    ElapsedTime time_;
+    std::shared_ptr<const ElapsedTime> time_;
     StatisticsIndex statistics_;
     mutable std::once_flag daysMade_;
     mutable std::unique_ptr<DayIndex> days_;

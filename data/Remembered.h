@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -19,8 +20,7 @@ public:
     double operator()(double value) {
         std::uint64_t bits = 0;
         std::memcpy(&bits, &value, sizeof bits);
-        const std::size_t place = (bits * 0x9E3779B97F4A7C15ULL) >> (64 - PlaceBits);
-        Place& kept = places_[place];
+        Place& kept = places_[placeOf(value, bits)];
         if (kept.key != bits) {
             kept = Place{bits, Function(value)};
         }
@@ -29,6 +29,18 @@ public:
 
 private:
     static constexpr int PlaceBits = 12;
+    static constexpr std::size_t Mask = (std::size_t{1} << PlaceBits) - 1;
+
+    // Values of a few decimals a reading apart go to places side by side, so that
+    // the values of a stretch of readings do not push each other out: the place
+    // follows the value in 1/128ths (finer than the 0.01 of most loggers); values
+    // too large for that are spread by their bits.
+    static std::size_t placeOf(double value, std::uint64_t bits) {
+        if (std::fabs(value) < 1e15) {
+            return static_cast<std::size_t>(static_cast<std::int64_t>(value * 128.0)) & Mask;
+        }
+        return (bits * 0x9E3779B97F4A7C15ULL) >> (64 - PlaceBits);
+    }
     // A value's key and result side by side: one line of the cache to read.
     struct Place {
         std::uint64_t key;

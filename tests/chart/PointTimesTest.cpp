@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <random>
 #include <vector>
@@ -40,6 +41,69 @@ TEST(PointTimesTest, StretchesBreakAtGapsAndStepsBack) {
         const chart::PointTimes times(c.seconds, c.afterGaps);
         EXPECT_EQ(times.stretchStarts(), c.stretchStarts) << c.name;
         EXPECT_EQ(times.stepsBack(), c.stepsBack) << c.name;
+    }
+}
+
+// Steps back found plainly, one point after another.
+std::vector<std::size_t> plainStepsBack(const std::vector<double>& seconds) {
+    std::vector<std::size_t> back;
+    double before = 0;
+    bool anyBefore = false;
+    for (std::size_t i = 0; i < seconds.size(); ++i) {
+        if (!std::isfinite(seconds[i])) {
+            if (anyBefore) {
+                back.push_back(i);
+            }
+            continue;
+        }
+        if (anyBefore && !(seconds[i] > before)) {
+            back.push_back(i);
+        }
+        before = seconds[i];
+        anyBefore = true;
+    }
+    return back;
+}
+
+// Long recordings are written and searched in pieces, on several threads and in any
+// order; steps back at a piece's first point, and a time not finite in a later
+// piece, come out as one pass over the whole gives them.
+TEST(PointTimesTest, PiecesGiveWhatOnePassGives) {
+    const std::size_t piece = std::size_t{1} << 16;
+    struct Long {
+        const char* name;
+        std::vector<std::pair<std::size_t, double>> changes;  // point, its time
+    };
+    const Long cases[] = {
+        {"steps back inside and at a piece's first point",
+         {{100, 50.0}, {piece, piece * 60.0 - 3600}, {2 * piece + 5, 0.0}}},
+        {"an equal time at a piece's first point", {{piece, (piece - 1) * 60.0}}},
+        {"a time not finite in a later piece", {{piece + 3, NaN}, {3 * piece, 7.0}}},
+    };
+    for (const Long& c : cases) {
+        std::vector<double> seconds(3 * piece + 17);
+        for (std::size_t i = 0; i < seconds.size(); ++i) {
+            seconds[i] = static_cast<double>(i) * 60.0;
+        }
+        for (const auto& [at, time] : c.changes) {
+            seconds[at] = time;
+        }
+        // The pieces run last first, as other threads may.
+        const chart::PointTimes times(
+            seconds.size(),
+            [&](std::size_t from, std::size_t to, double* into) {
+                std::copy(seconds.begin() + from, seconds.begin() + to, into);
+            },
+            {},
+            [](std::size_t count, const std::function<void(std::size_t)>& run) {
+                for (std::size_t i = count; i-- > 0;) {
+                    run(i);
+                }
+            });
+        EXPECT_EQ(times.stepsBack(), plainStepsBack(seconds)) << c.name;
+        for (std::size_t i = 1; i < times.size(); ++i) {
+            ASSERT_TRUE(std::isfinite(times.at(i))) << c.name;
+        }
     }
 }
 

@@ -84,9 +84,9 @@ TEST(SideBySideTest, OrderedBlocksWithoutThreadsAreMadeByTheCaller) {
 }
 
 // A sequence's indexes made in the background, or by the caller where no thread can
-// be had, are those made at once (the days' index after the rest, asked for before
-// or after it is made); a caller that asks early joins in; indexes let go before
-// they are made call their thread off.
+// be had, are those made at once (the time first, the days' index after the rest,
+// each asked for before or after it is made); a caller that asks early joins in;
+// indexes let go before they are made call their thread off.
 TEST(SideBySideTest, IndexesMadeInTheBackgroundAreThoseMadeAtOnce) {
     std::vector<data::DtsRecord> records;
     for (int i = 0; i < 300'000; ++i) {
@@ -99,7 +99,10 @@ TEST(SideBySideTest, IndexesMadeInTheBackgroundAreThoseMadeAtOnce) {
     for (const int allowed : {0, 1}) {
         const ThreadLimit limit(allowed);
         data::BackgroundIndexes background(sequence);
+        const data::ElapsedTime& time = background.time();
+        EXPECT_EQ(time.seconds(0, 299'999), direct.time().seconds(0, 299'999));
         const data::ReadingIndexes& made = background.get();
+        EXPECT_EQ(&made.time(), &time) << "the time made once, and first";
         for (const auto& [first, last] :
              {std::pair<std::size_t, std::size_t>{0, 299'999}, {1234, 256'789}}) {
             EXPECT_EQ(made.statistics().of(first, last).temperature.mean,

@@ -6,44 +6,85 @@
 
 namespace chart {
 
+namespace {
+
+constexpr std::size_t PieceSize = std::size_t{1} << 16;
+
+void oneAfterAnother(std::size_t count, const std::function<void(std::size_t)>& piece) {
+    for (std::size_t i = 0; i < count; ++i) {
+        piece(i);
+    }
+}
+
+}  // namespace
+
 PointTimes::PointTimes(const std::vector<double>& seconds,
                        const std::vector<std::size_t>& afterGaps)
     : PointTimes(
-          seconds.size(), [&seconds](double* to) { std::copy(seconds.begin(), seconds.end(), to); },
-          afterGaps) {}
+          seconds.size(),
+          [&seconds](std::size_t from, std::size_t to, double* into) {
+              std::copy(seconds.begin() + static_cast<std::ptrdiff_t>(from),
+                        seconds.begin() + static_cast<std::ptrdiff_t>(to), into);
+          },
+          afterGaps, oneAfterAnother) {}
 
-PointTimes::PointTimes(std::size_t count, const std::function<void(double* seconds)>& fill,
-                       const std::vector<std::size_t>& afterGaps)
+PointTimes::PointTimes(std::size_t count, const FillPiece& fill,
+                       const std::vector<std::size_t>& afterGaps, const PieceRunner& run)
     : size_(count), seconds_(new double[count]) {
-    fill(seconds_.get());
+    if (!fillPieces(fill, run)) {
+        makeFinite();
+    }
     take(afterGaps);
 }
 
-void PointTimes::take(const std::vector<std::size_t>& afterGaps) {
+bool PointTimes::fillPieces(const FillPiece& fill, const PieceRunner& run) {
     double* const seconds = seconds_.get();
-    // The steps back, in one pass over times that are mostly all finite; a time
-    // that is not finite takes the one before it (the first finite one for those at
-    // the start), so that every range search sees ordered numbers, and the pass is
-    // made again.
-    std::size_t i = 1;
-    for (; i < size_ && std::isfinite(seconds[i]); ++i) {
-        if (!(seconds[i] > seconds[i - 1])) {
-            stepsBack_.push_back(i);
-        }
-    }
-    if (i < size_ || (size_ > 0 && !std::isfinite(seconds[0]))) {
-        const double* firstFinite =
-            std::find_if(seconds, seconds + size_, [](double s) { return std::isfinite(s); });
-        double before = firstFinite != seconds + size_ ? *firstFinite : 0.0;
-        stepsBack_.clear();
-        for (std::size_t j = 0; j < size_; ++j) {
-            seconds[j] = std::isfinite(seconds[j]) ? seconds[j] : before;
-            if (j > 0 && !(seconds[j] > before)) {
-                stepsBack_.push_back(j);
+    const std::size_t pieces = (size_ + PieceSize - 1) / PieceSize;
+    std::vector<std::vector<std::size_t>> backs(pieces);
+    std::vector<char> finite(pieces, 1);
+    run(pieces, [&](std::size_t piece) {
+        const std::size_t from = piece * PieceSize;
+        const std::size_t to = std::min(size_, from + PieceSize);
+        fill(from, to, seconds + from);
+        finite[piece] =
+            std::all_of(seconds + from, seconds + to, [](double s) { return std::isfinite(s); });
+        for (std::size_t i = from + 1; i < to; ++i) {
+            if (!(seconds[i] > seconds[i - 1])) {
+                backs[piece].push_back(i);
             }
-            before = seconds[j];
         }
+    });
+    if (std::find(finite.begin(), finite.end(), 0) != finite.end()) {
+        return false;
     }
+    // A piece's first point is compared with the one before it once all are written.
+    for (std::size_t piece = 0; piece < pieces; ++piece) {
+        const std::size_t from = piece * PieceSize;
+        if (piece > 0 && !(seconds[from] > seconds[from - 1])) {
+            stepsBack_.push_back(from);
+        }
+        stepsBack_.insert(stepsBack_.end(), backs[piece].begin(), backs[piece].end());
+    }
+    return true;
+}
+
+void PointTimes::makeFinite() {
+    double* const seconds = seconds_.get();
+    const double* firstFinite =
+        std::find_if(seconds, seconds + size_, [](double s) { return std::isfinite(s); });
+    double before = firstFinite != seconds + size_ ? *firstFinite : 0.0;
+    stepsBack_.clear();
+    for (std::size_t j = 0; j < size_; ++j) {
+        seconds[j] = std::isfinite(seconds[j]) ? seconds[j] : before;
+        if (j > 0 && !(seconds[j] > before)) {
+            stepsBack_.push_back(j);
+        }
+        before = seconds[j];
+    }
+}
+
+void PointTimes::take(const std::vector<std::size_t>& afterGaps) {
+    const double* const seconds = seconds_.get();
     for (const std::size_t after : afterGaps) {
         if (after > 0 && after < size_ && (afterGaps_.empty() || after > afterGaps_.back())) {
             afterGaps_.push_back(after);

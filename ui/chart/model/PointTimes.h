@@ -20,14 +20,22 @@ namespace chart {
 
 class PointTimes {
 public:
+    // Writes the times of points [from, to) into `seconds`, the place of point `from`.
+    using FillPiece = std::function<void(std::size_t from, std::size_t to, double* seconds)>;
+    // Runs piece(0) to piece(count - 1), each once, on as many threads as it likes.
+    using PieceRunner =
+        std::function<void(std::size_t count, const std::function<void(std::size_t)>& piece)>;
+
     PointTimes() = default;
     // The times of the points in order, and the points that follow a gap, ascending;
     // times that are not finite count as the time before them.
     PointTimes(const std::vector<double>& seconds, const std::vector<std::size_t>& afterGaps);
-    // The same from `count` times written by `fill` into the place it is given,
-    // which is not cleared first: a long recording's times are written once.
-    PointTimes(std::size_t count, const std::function<void(double* seconds)>& fill,
-               const std::vector<std::size_t>& afterGaps);
+    // The same from `count` times written piece by piece by `fill` into the place it
+    // is given, which is not cleared first: a long recording's times are written
+    // once, and each piece is searched for steps back while it is still in the
+    // processor's cache, on the runner's threads.
+    PointTimes(std::size_t count, const FillPiece& fill, const std::vector<std::size_t>& afterGaps,
+               const PieceRunner& run);
 
     std::size_t size() const { return size_; }
     double at(std::size_t index) const { return seconds_[index]; }
@@ -56,7 +64,13 @@ public:
     std::optional<std::size_t> nearest(double seconds, AxisRange range) const;
 
 private:
-    // Times made finite, the steps back and stretches found.
+    // The pieces written and searched for steps back; false when a time is not
+    // finite.
+    bool fillPieces(const FillPiece& fill, const PieceRunner& run);
+    // Times that are not finite take the finite one before them, and the steps back
+    // are found again.
+    void makeFinite();
+    // The gaps taken and the stretches and span found.
     void take(const std::vector<std::size_t>& afterGaps);
     std::size_t stretchEnd(std::size_t stretch) const;  // one past its last point
     // The first index in [from, to) whose time is at or after `seconds` (`upper`:
