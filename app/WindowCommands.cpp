@@ -78,7 +78,8 @@ void TForm1::createCommands() {
     contextMenu->setObjectName(QStringLiteral("ContextMenu"));
     statisticsWindow = new StatisticsWindow(*document, *chart, this);
     contextMenu->addActions({copyChartAction, saveChartAction, exportReadingsAction,
-                             statisticsWindow->dayExport->action});
+                             statisticsWindow->dayExport->action,
+                             statisticsWindow->excursionExport->action});
     contextMenu->addSeparator();
     contextMenu->addAction(reloadAction);
     contextMenu->addSeparator();
@@ -122,13 +123,18 @@ void TForm1::bindCommands() {
             [this] { runGuarded([this] { openContextMenu(chart->rect().center()); }); });
     // Commands with nothing to act on are disabled until a file is loaded.
     auto enable = [this] {
-        for (QAction* action : {copyChartAction, saveChartAction, exportReadingsAction,
-                                reloadAction, statisticsAction, nextExcursionAction,
-                                previousExcursionAction, statisticsWindow->dayExport->action}) {
+        for (QAction* action :
+             {copyChartAction, saveChartAction, exportReadingsAction, reloadAction,
+              statisticsAction, nextExcursionAction, previousExcursionAction,
+              statisticsWindow->dayExport->action, statisticsWindow->excursionExport->action}) {
             action->setEnabled(document->fileLoaded());
         }
     };
     connect(document, &ViewerDocument::sequenceChanged, this, enable);
+    connect(statisticsWindow, &StatisticsWindow::excursionChosen, this,
+            [this](std::size_t start, std::size_t end) {
+                runGuarded([&] { centreOnExcursion(*chart, start, end); });
+            });
     connect(document, &ViewerDocument::sequenceChanged, this,
             [this] { runGuarded([this] { applyTimeAxis(); }); });
     enable();

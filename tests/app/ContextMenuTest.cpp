@@ -145,7 +145,8 @@ private slots:
         }
         QCOMPARE(shown, QStringList({"Copy chart Ctrl+C", "Save chart as\u2026 Ctrl+Shift+S",
                                      "Export shown readings\u2026 Ctrl+E",
-                                     "Export days\u2026 Ctrl+Shift+E", "Reload F5",
+                                     "Export days\u2026 Ctrl+Shift+E",
+                                     "Export excursions\u2026 Ctrl+Shift+X", "Reload F5",
                                      "Time axis Ctrl+T", "Statistics Ctrl+I", "Limits\u2026 Ctrl+L",
                                      "Next excursion Ctrl+Right", "Previous excursion Ctrl+Left"}));
         w.form.loadFile(w.path);
