@@ -124,7 +124,8 @@ QWidget* StatisticsWindow::tablePage(QTableView*& view, QAbstractItemModel& mode
     view->verticalHeader()->hide();
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     layout->addWidget(view);
-    auto* exportButton = new QPushButton(exporter.action->text(), page);
+    // The menu's letter is not the button's: the page's tab has it.
+    auto* exportButton = new QPushButton(QString(exporter.action->text()).remove('&'), page);
     exportButton->setObjectName(QStringLiteral("StatisticsExport") + name);
     connect(exportButton, &QPushButton::clicked, exporter.action, &QAction::trigger);
     layout->addWidget(exportButton, 0, Qt::AlignRight);

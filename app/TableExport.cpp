@@ -11,7 +11,10 @@ namespace app {
 
 TableExport::Kind TableExport::days() {
     return Kind{
-        QStringLiteral("days"), QStringLiteral("ExportDays"), "-days.csv",
+        QStringLiteral("days"),
+        QStringLiteral("Export &days\u2026"),
+        QStringLiteral("ExportDays"),
+        "-days.csv",
         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E),
         [](ViewerDocument& document, const data::ShownReadings& shown, const std::string& path) {
             data::saveDaysCsv(document.days(shown.first, shown.last), shown.store(),
@@ -23,7 +26,10 @@ TableExport::Kind TableExport::days() {
 
 TableExport::Kind TableExport::excursions() {
     return Kind{
-        QStringLiteral("excursions"), QStringLiteral("ExportExcursions"), "-excursions.csv",
+        QStringLiteral("excursions"),
+        QStringLiteral("Export e&xcursions\u2026"),
+        QStringLiteral("ExportExcursions"),
+        "-excursions.csv",
         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_X),
         [](ViewerDocument& document, const data::ShownReadings& shown, const std::string& path) {
             data::saveExcursionsCsv(document.excursionRows(shown.first, shown.last), shown.sequence,
@@ -34,7 +40,7 @@ TableExport::Kind TableExport::excursions() {
 TableExport::TableExport(ViewerDocument& document, const chart::ChartWidget& chart, QWidget* window,
                          Kind kind)
     : QObject(window), document_(document), chart_(chart), window_(window), kind_(std::move(kind)) {
-    action = new QAction(QStringLiteral("Export %1\u2026").arg(kind_.name), window);
+    action = new QAction(kind_.command, window);
     action->setObjectName(kind_.objectName + QStringLiteral("Action"));
     action->setShortcut(kind_.shortcut);
     action->setShortcutContext(Qt::WindowShortcut);

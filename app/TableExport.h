@@ -25,7 +25,8 @@ class TableExport : public QObject {
     Q_OBJECT
 public:
     struct Kind {
-        QString name;        // "days": the command's and the dialog's titles name it
+        QString name;        // "days": the dialog's title names it
+        QString command;     // "Export &days…": the command, its letter marked
         QString objectName;  // "ExportDays": its action's and dialog's names begin so
         std::string suffix;  // "-days.csv": the suggested name's end
         QKeySequence shortcut;
