@@ -32,4 +32,13 @@ QString moveToExcursion(ViewerDocument& document, chart::ChartWidget& chart, boo
                    : QStringLiteral("No excursion before this one.");
 }
 
+void centreOnExcursion(chart::ChartWidget& chart, std::size_t start, std::size_t end) {
+    const chart::PointTimes* times = chart.model().pointTimes();
+    if (times != nullptr && end < times->size()) {
+        chart.centreBottomAxisOn((times->at(start) + times->at(end)) / 2.0);
+    } else {
+        chart.centreBottomAxisOn((static_cast<double>(start) + static_cast<double>(end)) / 2.0);
+    }
+}
+
 }  // namespace app

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <cstddef>
 
 #include "app/ViewerDocument.h"
 
@@ -15,5 +16,9 @@ namespace app {
 // series lies at its middle. Returns what to tell the user when there is none
 // (empty when the chart moved).
 QString moveToExcursion(ViewerDocument& document, chart::ChartWidget& chart, bool forward);
+
+// Scrolls the chart's bottom axis, keeping its width, so that the middle of the
+// excursion from the reading at `start` to the one at `end` lies at its middle.
+void centreOnExcursion(chart::ChartWidget& chart, std::size_t start, std::size_t end);
 
 }  // namespace app

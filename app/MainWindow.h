@@ -42,6 +42,8 @@
 //   copyChartAction      CopyChartAction       copyChart()       Ctrl+C
 //   saveChartAction      SaveChartAction       saveChart()       Ctrl+Shift+S
 //   exportReadingsAction ExportReadingsAction  exportReadings()  Ctrl+E
+//   (statisticsWindow's) ExportDaysAction      (TableExport)     Ctrl+Shift+E
+//                        ExportExcursionsAction                  Ctrl+Shift+X
 //   reloadAction         ReloadAction          reload()          F5
 //   statisticsAction     StatisticsAction      showStatistics()  Ctrl+I
 //   limitsAction         LimitsAction          editLimits()      Ctrl+L
@@ -50,6 +52,8 @@
 //                        PreviousExcursionAction                 Ctrl+Left
 //   contextMenu          ContextMenu           openContextMenu() right click on the
 //                                                                chart, Menu, Shift+F10
+//                        (ChartMenu.h: the commands above, and the buttons and boxes
+//                        of the window as entries that click them)
 //   chartReader          (the pointer's reading over the chart, with the document's
 //                        notes on the reading)
 //   saveChartDialog      SaveChartDialog

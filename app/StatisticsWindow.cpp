@@ -39,12 +39,22 @@ StatisticsWindow::StatisticsWindow(ViewerDocument& document, const chart::ChartW
     setObjectName(QStringLiteral("StatisticsWindow"));
     setWindowTitle(QStringLiteral("Statistics"));
     auto* layout = new QVBoxLayout(this);
-    // The export's dialog belongs to the main window, from whose menu it is run too.
-    dayExport = new DayExport(document_, chart_, parent != nullptr ? parent : this);
+    // The exports' dialogs belong to the main window, from whose menu they run too.
+    QWidget* exportsWindow = parent != nullptr ? parent : this;
+    dayExport = new TableExport(document_, chart_, exportsWindow, TableExport::days());
+    excursionExport = new TableExport(document_, chart_, exportsWindow, TableExport::excursions());
     pages = new QTabWidget(this);
     pages->setObjectName(QStringLiteral("StatisticsPages"));
     pages->addTab(summaryPage(), QStringLiteral("&Summary"));
-    pages->addTab(daysPage(), QStringLiteral("&Days"));
+    pages->addTab(tablePage(daysView, days_, QStringLiteral("Days"), *dayExport),
+                  QStringLiteral("&Days"));
+    pages->addTab(
+        tablePage(excursionsView, excursions_, QStringLiteral("Excursions"), *excursionExport),
+        QStringLiteral("E&xcursions"));
+    connect(excursionsView, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+        const data::ExcursionRow& row = excursions_.rows()[static_cast<std::size_t>(index.row())];
+        emit excursionChosen(row.start, row.end);
+    });
     layout->addWidget(pages);
     noticeLabel = selectableLabel(QStringLiteral("StatisticsNotice"));
     noticeLabel->setWordWrap(true);
@@ -103,42 +113,51 @@ QWidget* StatisticsWindow::summaryPage() {
     return page;
 }
 
-QWidget* StatisticsWindow::daysPage() {
+QWidget* StatisticsWindow::tablePage(QTableView*& view, QAbstractItemModel& model,
+                                     const QString& name, const TableExport& exporter) {
     auto* page = new QWidget(this);
     auto* layout = new QVBoxLayout(page);
-    daysView = new QTableView(page);
-    daysView->setObjectName(QStringLiteral("StatisticsDays"));
-    daysView->setAccessibleName(QStringLiteral("Days"));
-    daysView->setModel(&days_);
-    daysView->verticalHeader()->hide();
-    daysView->setSelectionBehavior(QAbstractItemView::SelectRows);
-    layout->addWidget(daysView);
-    auto* exportButton = new QPushButton(QStringLiteral("Export days…"), page);
-    exportButton->setObjectName(QStringLiteral("StatisticsExportDays"));
-    connect(exportButton, &QPushButton::clicked, dayExport->action, &QAction::trigger);
+    view = new QTableView(page);
+    view->setObjectName(QStringLiteral("Statistics") + name);
+    view->setAccessibleName(name);
+    view->setModel(&model);
+    view->verticalHeader()->hide();
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    layout->addWidget(view);
+    // The menu's letter is not the button's: the page's tab has it.
+    auto* exportButton = new QPushButton(QString(exporter.action->text()).remove('&'), page);
+    exportButton->setObjectName(QStringLiteral("StatisticsExport") + name);
+    connect(exportButton, &QPushButton::clicked, exporter.action, &QAction::trigger);
     layout->addWidget(exportButton, 0, Qt::AlignRight);
     return page;
 }
 
-bool StatisticsWindow::daysShown() const {
-    return pages->currentIndex() == 1;
+void StatisticsWindow::sizeOnce(QTableView& view, bool& sized) {
+    if (!sized && view.model()->rowCount() > 0) {
+        view.horizontalHeader()->setResizeContentsPrecision(100);
+        view.resizeColumnsToContents();
+        sized = true;
+    }
 }
 
 void StatisticsWindow::refreshDays(const data::ShownReadings& shown) {
-    if (!daysShown()) {
+    if (pages->currentIndex() != DaysPage) {
         return;
     }
     days_.setDays(
         document_.days(shown.first, shown.last), shown.sequence.sharedStore(),
         {document_.limits(data::Series::Temperature), document_.limits(data::Series::Humidity)},
         {chart_.separators(), timeSeparatorOf(QLocale()), DateStyle::Label});
-    // Columns as wide as their headings and first rows, measured once: measuring
-    // again at each change would cost more than the table itself.
-    if (!daysSized_ && days_.rowCount() > 0) {
-        daysView->horizontalHeader()->setResizeContentsPrecision(100);
-        daysView->resizeColumnsToContents();
-        daysSized_ = true;
+    sizeOnce(*daysView, daysSized_);
+}
+
+void StatisticsWindow::refreshExcursions(const data::ShownReadings& shown) {
+    if (pages->currentIndex() != ExcursionsPage) {
+        return;
     }
+    excursions_.setRows(document_.excursionRows(shown.first, shown.last), shown.sequence,
+                        {chart_.separators(), timeSeparatorOf(QLocale()), DateStyle::Label});
+    sizeOnce(*excursionsView, excursionsSized_);
 }
 
 void StatisticsWindow::showEvent(QShowEvent* event) {
@@ -178,6 +197,7 @@ void StatisticsWindow::refresh() {
                                  "\" could not be made: out of memory");
     }
     refreshDays(shown);
+    refreshExcursions(shown);
     table_ = statisticsTable(figures_, shown.store(),
                              {chart_.separators(), timeSeparatorOf(QLocale()), DateStyle::Label});
     scopeLabel->setText(withFiguresWhole(table_.scope));
@@ -247,8 +267,10 @@ void StatisticsWindow::copy() {
     const StatisticsStyle style{chart_.separators(), timeSeparatorOf(QLocale()),
                                 DateStyle::Spreadsheet};
     QStringList lines = copyHeading(style);
-    if (daysShown()) {
+    if (pages->currentIndex() == DaysPage) {
         lines << days_.tabSeparated(DateStyle::Spreadsheet);
+    } else if (pages->currentIndex() == ExcursionsPage) {
+        lines << excursions_.tabSeparated(DateStyle::Spreadsheet);
     } else {
         const StatisticsTable table =
             statisticsTable(figures_, document_.sequence().store(), style);

@@ -4,7 +4,8 @@
 // quantities by series. It follows the document (loads, groups, limits) and the
 // chart (zoom, scroll, paging), brought up to date once a change is complete. Its
 // title names the file, the group, the shown range and the limits. A second page
-// gives the table per day of the same readings. Every text can be selected; "Copy"
+// gives the table per day of the same readings, a third their excursions (a
+// double-click on one centres the chart on it). Every text can be selected; "Copy"
 // puts the page shown as tab-separated lines on the clipboard, dates as a
 // spreadsheet reads them. Screen readers hear each value with the quantity and
 // series it belongs to.
@@ -19,9 +20,10 @@
 #include <array>
 #include <vector>
 
-#include "app/DayExport.h"
 #include "app/DayTableModel.h"
+#include "app/ExcursionTableModel.h"
 #include "app/StatisticsTexts.h"
+#include "app/TableExport.h"
 #include "app/ViewerDocument.h"
 
 namespace chart {
@@ -56,9 +58,17 @@ public:
     QLabel* remarksLabel = nullptr;
     QLabel* noticeLabel = nullptr;
     QPushButton* copyButton = nullptr;
-    QTabWidget* pages = nullptr;  // the summary, the days
+    enum Page { SummaryPage, DaysPage, ExcursionsPage };
+    QTabWidget* pages = nullptr;
     QTableView* daysView = nullptr;
-    DayExport* dayExport = nullptr;
+    QTableView* excursionsView = nullptr;
+    TableExport* dayExport = nullptr;
+    TableExport* excursionExport = nullptr;
+
+signals:
+    // An excursion double-clicked: from the reading at `start` to the one at `end`
+    // (positions of the document's sequence).
+    void excursionChosen(std::size_t start, std::size_t end);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -66,10 +76,15 @@ protected:
 private:
     QLabel* selectableLabel(const QString& objectName);
     QWidget* summaryPage();
-    QWidget* daysPage();
-    bool daysShown() const;
-    // Brings the days up to date when their page is shown.
+    // A page of a table and its export's button.
+    QWidget* tablePage(QTableView*& view, QAbstractItemModel& model, const QString& name,
+                       const TableExport& exporter);
+    // Brings the days, or the excursions, up to date when their page is shown.
     void refreshDays(const data::ShownReadings& shown);
+    void refreshExcursions(const data::ShownReadings& shown);
+    // Columns as wide as their headings and first rows, measured once: measuring
+    // again at each change would cost more than the table itself.
+    static void sizeOnce(QTableView& view, bool& sized);
     // The lines that name the file, the group and the shown range.
     QStringList copyHeading(const StatisticsStyle& style) const;
     // The table's rows, each a name and a field per series.
@@ -85,6 +100,8 @@ private:
     StatisticsTable table_;
     DayTableModel days_;
     bool daysSized_ = false;
+    ExcursionTableModel excursions_;
+    bool excursionsSized_ = false;
     // Each row's name, temperature and humidity; the same rows for every table.
     std::vector<std::array<QLabel*, 3>> rows_;
 };

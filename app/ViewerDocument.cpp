@@ -1,5 +1,6 @@
 #include "app/ViewerDocument.h"
 
+#include <algorithm>
 #include <new>
 
 #include "app/TimeAxis.h"
@@ -130,6 +131,21 @@ std::string ViewerDocument::timeNoteAt(std::size_t position) {
 std::vector<data::DayRow> ViewerDocument::days(std::size_t first, std::size_t last) {
     const std::array<const data::ExcursionIndex*, 2> found = excursions();
     return indexes_->days().of(first, last, found);
+}
+
+std::vector<data::ExcursionRow> ViewerDocument::excursionRows(std::size_t first, std::size_t last) {
+    std::vector<data::ExcursionRow> rows;
+    for (const data::ExcursionIndex* excursions : excursions()) {
+        if (excursions != nullptr) {
+            const std::vector<data::ExcursionRow> found = excursions->rowsWithin(first, last);
+            rows.insert(rows.end(), found.begin(), found.end());
+        }
+    }
+    // The temperature's rows come first: a stable merge keeps them first of equals.
+    std::stable_sort(
+        rows.begin(), rows.end(),
+        [](const data::ExcursionRow& a, const data::ExcursionRow& b) { return a.start < b.start; });
+    return rows;
 }
 
 ViewerDocument::Excursion ViewerDocument::findExcursion(double place, bool forward) {

@@ -63,6 +63,9 @@ public:
     // The table per day of positions first to last, with the time beyond the limits
     // in force; waits for the indexes as figures() does.
     std::vector<data::DayRow> days(std::size_t first, std::size_t last);
+    // Every excursion of positions first to last, of both series, in order of their
+    // start (the temperature's first of equals); none without limits.
+    std::vector<data::ExcursionRow> excursionRows(std::size_t first, std::size_t last);
 
     // The readings' times for the chart's time axis, made when first asked for after
     // each change of readings (waits for the indexes as figures() does).

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 
 #include "app/ChartFiles.h"
+#include "app/ChartMenu.h"
 #include "app/ErrorDisplay.h"
 #include "app/ExcursionCommands.h"
 #include "app/GaugeShownDuringPass.h"
@@ -49,43 +50,33 @@ std::string pathOf(const QString& name) {
 
 void TForm1::createCommands() {
     using Keys = QKeySequence;
-    copyChartAction = command(this, "CopyChartAction", QStringLiteral("Copy chart"),
+    copyChartAction = command(this, "CopyChartAction", QStringLiteral("&Copy chart"),
                               Keys(Qt::CTRL | Qt::Key_C), &TForm1::copyChart);
-    saveChartAction = command(this, "SaveChartAction", QStringLiteral("Save chart as\u2026"),
+    saveChartAction = command(this, "SaveChartAction", QStringLiteral("&Save chart as\u2026"),
                               Keys(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &TForm1::saveChart);
     exportReadingsAction =
-        command(this, "ExportReadingsAction", QStringLiteral("Export shown readings\u2026"),
+        command(this, "ExportReadingsAction", QStringLiteral("&Export shown readings\u2026"),
                 Keys(Qt::CTRL | Qt::Key_E), &TForm1::exportReadings);
     reloadAction =
-        command(this, "ReloadAction", QStringLiteral("Reload"), Keys(Qt::Key_F5), &TForm1::reload);
-    statisticsAction = command(this, "StatisticsAction", QStringLiteral("Statistics"),
+        command(this, "ReloadAction", QStringLiteral("&Reload"), Keys(Qt::Key_F5), &TForm1::reload);
+    statisticsAction = command(this, "StatisticsAction", QStringLiteral("St&atistics"),
                                Keys(Qt::CTRL | Qt::Key_I), &TForm1::showStatistics);
-    limitsAction = command(this, "LimitsAction", QStringLiteral("Limits\u2026"),
+    limitsAction = command(this, "LimitsAction", QStringLiteral("&Limits\u2026"),
                            Keys(Qt::CTRL | Qt::Key_L), &TForm1::editLimits);
-    nextExcursionAction = command(this, "NextExcursionAction", QStringLiteral("Next excursion"),
+    nextExcursionAction = command(this, "NextExcursionAction", QStringLiteral("&Next excursion"),
                                   Keys(Qt::CTRL | Qt::Key_Right), &TForm1::nextExcursion);
     previousExcursionAction =
-        command(this, "PreviousExcursionAction", QStringLiteral("Previous excursion"),
+        command(this, "PreviousExcursionAction", QStringLiteral("Pre&vious excursion"),
                 Keys(Qt::CTRL | Qt::Key_Left), &TForm1::previousExcursion);
-    timeAxisAction = command(this, "TimeAxisAction", QStringLiteral("Time axis"),
+    timeAxisAction = command(this, "TimeAxisAction", QStringLiteral("&Time axis"),
                              Keys(Qt::CTRL | Qt::Key_T), &TForm1::switchTimeAxis);
     timeAxisAction->setCheckable(true);
     timeAxisAction->setChecked(document->settings().readTimeAxis());
     // The selector's text field keeps Ctrl+C and the arrows, but not Ctrl+E: exporting
     // a group just typed is what the user means there.
     groupSelector->yieldShortcut(exportReadingsAction->shortcut());
-    contextMenu = new QMenu(this);
-    contextMenu->setObjectName(QStringLiteral("ContextMenu"));
     statisticsWindow = new StatisticsWindow(*document, *chart, this);
-    contextMenu->addActions({copyChartAction, saveChartAction, exportReadingsAction,
-                             statisticsWindow->dayExport->action});
-    contextMenu->addSeparator();
-    contextMenu->addAction(reloadAction);
-    contextMenu->addSeparator();
-    contextMenu->addAction(timeAxisAction);
-    contextMenu->addSeparator();
-    contextMenu->addActions(
-        {statisticsAction, limitsAction, nextExcursionAction, previousExcursionAction});
+    contextMenu = chartMenu(*this);
     saveChartDialog =
         saveDialog(this, "SaveChartDialog", QStringLiteral("Save chart as"), chartFileFilters());
     exportDialog =
@@ -122,13 +113,18 @@ void TForm1::bindCommands() {
             [this] { runGuarded([this] { openContextMenu(chart->rect().center()); }); });
     // Commands with nothing to act on are disabled until a file is loaded.
     auto enable = [this] {
-        for (QAction* action : {copyChartAction, saveChartAction, exportReadingsAction,
-                                reloadAction, statisticsAction, nextExcursionAction,
-                                previousExcursionAction, statisticsWindow->dayExport->action}) {
+        for (QAction* action :
+             {copyChartAction, saveChartAction, exportReadingsAction, reloadAction,
+              statisticsAction, nextExcursionAction, previousExcursionAction,
+              statisticsWindow->dayExport->action, statisticsWindow->excursionExport->action}) {
             action->setEnabled(document->fileLoaded());
         }
     };
     connect(document, &ViewerDocument::sequenceChanged, this, enable);
+    connect(statisticsWindow, &StatisticsWindow::excursionChosen, this,
+            [this](std::size_t start, std::size_t end) {
+                runGuarded([&] { centreOnExcursion(*chart, start, end); });
+            });
     connect(document, &ViewerDocument::sequenceChanged, this,
             [this] { runGuarded([this] { applyTimeAxis(); }); });
     enable();

@@ -26,6 +26,7 @@ Beyond beyondOf(double value, const Limits& limits) {
 ExcursionIndex::ExcursionIndex(ReadingSequence sequence, Series series, const Limits& limits,
                                const ElapsedTime& time)
     : sequence_(std::move(sequence)),
+      series_(series),
       column_(series == Series::Temperature ? sequence_.store().TemperatureColumn()
                                             : sequence_.store().HumidityColumn()),
       limits_(limits),

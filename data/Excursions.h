@@ -60,6 +60,28 @@ struct ExcursionSpan {
     Beyond side = Beyond::Within;
 };
 
+// One excursion within a run of readings, as a deviation report lists it.
+struct ExcursionRow {
+    Series series = Series::Temperature;
+    Beyond side = Beyond::Above;
+    double limit = 0.0;  // the limit it went beyond
+    // Its first reading beyond the limit, and the reading that ends it: the first
+    // back within (or beyond the other limit), or the run's last reading when none
+    // follows there.
+    std::size_t start = 0;
+    std::size_t end = 0;
+    bool endsWithin = false;   // `end` is a reading back within, not the run's last
+    std::int64_t seconds = 0;  // the time covered from start to end
+    // The reading farthest beyond the limit (the first of equals).
+    double extreme = 0.0;
+    std::size_t extremeAt = 0;
+    // How far beyond, over time: each reading's distance past the limit held until
+    // the next reading (for the time covered, as the duration counts it), in the
+    // series' unit times hours: degree-hours, or %RH-hours. A reading that is not a
+    // number holds the one before it.
+    double beyondHours = 0.0;
+};
+
 // Readings closer than this share of a reading's width to a place count as at it.
 inline constexpr double PositionTolerance = 1e-3;
 
@@ -80,6 +102,9 @@ public:
     // readings or beyond either end; a start within PositionTolerance of it is at it.
     // Of the readings at positions first to last alone, in order.
     std::vector<ExcursionSpan> spansWithin(std::size_t first, std::size_t last) const;
+    // The excursions of the readings at positions first to last alone, in order, in
+    // full (ExcursionRows.cpp).
+    std::vector<ExcursionRow> rowsWithin(std::size_t first, std::size_t last) const;
     std::optional<std::size_t> nextStart(double place) const;
     std::optional<std::size_t> previousStart(double place) const;
     std::size_t count() const { return runs_.size(); }
@@ -110,7 +135,11 @@ private:
     static std::pair<std::size_t, std::size_t> runsWithin(const std::vector<Run>& runs,
                                                           std::size_t first, std::size_t last);
 
+    // A span's row: the readings it holds walked once.
+    ExcursionRow rowOf(const ExcursionSpan& span) const;
+
     ReadingSequence sequence_;
+    Series series_;
     const double* column_;  // the series' column, indexed by slot
     Limits limits_;
     const ElapsedTime& time_;

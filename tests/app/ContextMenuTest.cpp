@@ -2,6 +2,7 @@
 // right click opens the menu and a right drag scrolls; the keyboard opens it at the
 // chart's centre; entries with nothing to act on are disabled; Reload reads the
 // file again.
+#include <QAbstractButton>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
@@ -129,29 +130,103 @@ private slots:
         w.closeMenu();
     }
 
-    // Before a file is loaded every entry but "Limits…" and "Time axis" (choices
-    // for any file) is disabled, and each shows its shortcut.
+    // Before a file is loaded every command but "Limits…" and "Time axis" (choices
+    // for any file) is disabled, and each shows its shortcut; the entries that
+    // stand for the window's buttons and boxes are enabled as those are. Every
+    // entry has a letter of its own to choose it by.
     void entriesWithNothingToActOnAreDisabled() {
         MenuWindow w(false);
         const QList<QAction*> entries = w.form.contextMenu->actions();
-        QStringList shown;
-        for (QAction* entry : entries) {
-            if (!entry->isSeparator()) {
-                QVERIFY2(entry->isEnabled() ==
-                             (entry == w.form.limitsAction || entry == w.form.timeAxisAction),
-                         qPrintable(entry->text()));
-                shown << entry->text() + " " + entry->shortcut().toString();
+        const QList<QAbstractButton*> controls{w.form.printButton,   w.form.zoomInButton,
+                                               w.form.zoomOutButton, w.form.undoZoomButton,
+                                               w.form.view3DBox,     w.form.marksBox};
+        auto controlOf = [&](QAction* entry) -> QAbstractButton* {
+            for (QAbstractButton* control : controls) {
+                if (entry->objectName() == control->objectName() + "Entry") {
+                    return control;
+                }
             }
-        }
-        QCOMPARE(shown, QStringList({"Copy chart Ctrl+C", "Save chart as\u2026 Ctrl+Shift+S",
-                                     "Export shown readings\u2026 Ctrl+E",
-                                     "Export days\u2026 Ctrl+Shift+E", "Reload F5",
-                                     "Time axis Ctrl+T", "Statistics Ctrl+I", "Limits\u2026 Ctrl+L",
-                                     "Next excursion Ctrl+Right", "Previous excursion Ctrl+Left"}));
-        w.form.loadFile(w.path);
+            return nullptr;
+        };
+        w.form.openContextMenu(w.form.chart->rect().center());
+        QStringList shown;
+        QString letters;
         for (QAction* entry : entries) {
-            QVERIFY(entry->isEnabled());
+            if (entry->isSeparator()) {
+                continue;
+            }
+            QAbstractButton* control = controlOf(entry);
+            QVERIFY2(entry->isEnabled() ==
+                         (control != nullptr
+                              ? control->isEnabled()
+                              : entry == w.form.limitsAction || entry == w.form.timeAxisAction),
+                     qPrintable(entry->text()));
+            shown << entry->text() + " " + entry->shortcut().toString();
+            const int marked = entry->text().indexOf('&');
+            QVERIFY2(marked >= 0, qPrintable(entry->text()));
+            letters += entry->text().at(marked + 1).toLower();
         }
+        w.closeMenu();
+        QCOMPARE(
+            shown,
+            QStringList({"&Copy chart Ctrl+C", "&Save chart as\u2026 Ctrl+Shift+S",
+                         "&Export shown readings\u2026 Ctrl+E", "Export &days\u2026 Ctrl+Shift+E",
+                         "Export e&xcursions\u2026 Ctrl+Shift+X", "Pr&int ", "&Reload F5", "&Zoom ",
+                         "Zoom&- ", "Nor&mal ", "&3D prikaz ", "P&oints ", "&Time axis Ctrl+T",
+                         "St&atistics Ctrl+I", "&Limits\u2026 Ctrl+L", "&Next excursion Ctrl+Right",
+                         "Pre&vious excursion Ctrl+Left"}));
+        for (const QChar letter : letters) {
+            QVERIFY2(letters.count(letter) == 1, qPrintable(letters));
+        }
+        w.form.loadFile(w.path);
+        w.form.openContextMenu(w.form.chart->rect().center());
+        for (QAction* entry : entries) {
+            QVERIFY2(entry->isEnabled(), qPrintable(entry->text()));
+        }
+        w.closeMenu();
+    }
+
+    // The entries for the window's buttons and boxes run what the controls run: a
+    // zoom as the button's, a box ticked and its effect shown, and unticked again.
+    void controlEntriesClickTheirControls() {
+        MenuWindow w;
+        MenuWindow byButton;
+        auto entry = [&](MenuWindow& window, QAbstractButton* control) {
+            for (QAction* action : window.form.contextMenu->actions()) {
+                if (action->objectName() == control->objectName() + "Entry") {
+                    return action;
+                }
+            }
+            return static_cast<QAction*>(nullptr);
+        };
+        entry(w, w.form.zoomInButton)->trigger();
+        byButton.form.zoomInButton->click();
+        QVERIFY(w.axes() == byButton.axes());
+        entry(w, w.form.zoomOutButton)->trigger();
+        byButton.form.zoomOutButton->click();
+        QVERIFY(w.axes() == byButton.axes());
+        for (QAbstractButton* box : {static_cast<QAbstractButton*>(w.form.view3DBox),
+                                     static_cast<QAbstractButton*>(w.form.marksBox)}) {
+            QAction* boxEntry = entry(w, box);
+            QVERIFY(boxEntry->isCheckable());
+            boxEntry->trigger();
+            QVERIFY(box->isChecked());
+            if (box == w.form.view3DBox) {
+                QVERIFY(w.form.chart->model().View3D());
+            }
+            w.form.openContextMenu(w.form.chart->rect().center());
+            QVERIFY(boxEntry->isChecked());
+            w.closeMenu();
+            boxEntry->trigger();
+            QVERIFY(!box->isChecked());
+        }
+        QVERIFY(!w.form.chart->model().View3D());
+        // A control that cannot be used now makes its entry unusable too.
+        w.form.printButton->setEnabled(false);
+        w.form.openContextMenu(w.form.chart->rect().center());
+        QVERIFY(!entry(w, w.form.printButton)->isEnabled());
+        w.closeMenu();
+        w.form.printButton->setEnabled(true);
     }
 
     // Ctrl+C copies the chart from anywhere but the group selector's text, which
