@@ -1,9 +1,9 @@
 #include "app/DayTexts.h"
 
 #include <cmath>
-#include <functional>
 
 #include "app/SeriesTexts.h"
+#include "app/TextColumns.h"
 #include "data/PointLabel.h"
 #include "data/ReadingsCsv.h"
 
@@ -12,10 +12,7 @@ namespace {
 
 const QString Dash = QStringLiteral("\u2013");
 
-struct Column {
-    QString heading;
-    std::function<QString(const DayTexts&, const data::DayRow&)> text;
-};
+using Column = TextColumn<DayTexts, data::DayRow>;
 
 QString number(const DayTexts& texts, double value) {
     return std::isfinite(value)
@@ -128,20 +125,7 @@ QString DayTexts::cell(const data::DayRow& row, int column) const {
 }
 
 QStringList DayTexts::tabSeparated(const std::vector<data::DayRow>& rows) const {
-    QStringList lines;
-    QStringList fields;
-    for (int column = 0; column < columnCount(); ++column) {
-        fields << heading(column);
-    }
-    lines << fields.join('\t');
-    for (const data::DayRow& row : rows) {
-        fields.clear();
-        for (int column = 0; column < columnCount(); ++column) {
-            fields << cell(row, column);
-        }
-        lines << fields.join('\t');
-    }
-    return lines;
+    return tabSeparatedLines(columns(), *this, rows);
 }
 
 }  // namespace app

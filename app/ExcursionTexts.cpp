@@ -1,17 +1,14 @@
 #include "app/ExcursionTexts.h"
 
 #include <cmath>
-#include <functional>
 
 #include "app/SeriesTexts.h"
+#include "app/TextColumns.h"
 
 namespace app {
 namespace {
 
-struct Column {
-    QString heading;
-    std::function<QString(const ExcursionTexts&, const data::ExcursionRow&)> text;
-};
+using Column = TextColumn<ExcursionTexts, data::ExcursionRow>;
 
 QString number(const ExcursionTexts& texts, double value) {
     return std::isfinite(value)
@@ -74,20 +71,7 @@ QString ExcursionTexts::cell(const data::ExcursionRow& row, int column) const {
 }
 
 QStringList ExcursionTexts::tabSeparated(const std::vector<data::ExcursionRow>& rows) const {
-    QStringList lines;
-    QStringList fields;
-    for (int column = 0; column < columnCount(); ++column) {
-        fields << heading(column);
-    }
-    lines << fields.join('\t');
-    for (const data::ExcursionRow& row : rows) {
-        fields.clear();
-        for (int column = 0; column < columnCount(); ++column) {
-            fields << cell(row, column);
-        }
-        lines << fields.join('\t');
-    }
-    return lines;
+    return tabSeparatedLines(columns(), *this, rows);
 }
 
 }  // namespace app

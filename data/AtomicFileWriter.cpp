@@ -8,6 +8,7 @@
 #include <climits>
 #include <csignal>
 #include <mutex>
+#include <new>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -84,6 +85,18 @@ void flushFolderOf(const std::string& path) {
 
 FileSystemCalls FileSystemCalls::system() {
     return FileSystemCalls{::fsync, ::close, ::rename};
+}
+
+void AtomicFileWriter::saveText(const std::string& targetPath,
+                                const std::function<std::string()>& make) {
+    try {
+        const std::string text = make();
+        AtomicFileWriter file(targetPath);
+        file.write(text);
+        file.commit();
+    } catch (const std::bad_alloc&) {
+        throw saveError(targetPath, ENOMEM);
+    }
 }
 
 IoError AtomicFileWriter::saveError(const std::string& targetPath, int errorNumber) {

@@ -51,6 +51,11 @@ public:
     // The message of a failure to save this file: `Cannot save "path": cause`.
     static IoError saveError(const std::string& targetPath, int errorNumber);
 
+    // Saves the text `make` gives as a whole file: it appears whole or not at all;
+    // throws IoError naming the file and the cause, running out of memory while the
+    // text is made included.
+    static void saveText(const std::string& targetPath, const std::function<std::string()>& make);
+
 private:
     [[noreturn]] void fail(int errorNumber) const;
     [[noreturn]] void fail(const std::string& cause) const;

@@ -1,8 +1,5 @@
 #include "data/DaysCsv.h"
 
-#include <cerrno>
-#include <new>
-
 #include "data/AtomicFileWriter.h"
 #include "data/ReadingsCsv.h"
 
@@ -84,14 +81,7 @@ std::string daysCsv(const std::vector<DayRow>& rows, const MeasurementStore& sto
 
 void saveDaysCsv(const std::vector<DayRow>& rows, const MeasurementStore& store,
                  const std::array<Limits, 2>& limits, const std::string& path) {
-    try {
-        const std::string text = daysCsv(rows, store, limits);
-        AtomicFileWriter file(path);
-        file.write(text);
-        file.commit();
-    } catch (const std::bad_alloc&) {
-        throw AtomicFileWriter::saveError(path, ENOMEM);
-    }
+    AtomicFileWriter::saveText(path, [&] { return daysCsv(rows, store, limits); });
 }
 
 }  // namespace data

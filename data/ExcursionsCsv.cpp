@@ -1,8 +1,5 @@
 #include "data/ExcursionsCsv.h"
 
-#include <cerrno>
-#include <new>
-
 #include "data/AtomicFileWriter.h"
 #include "data/ReadingsCsv.h"
 
@@ -44,14 +41,7 @@ std::string excursionsCsv(const std::vector<ExcursionRow>& rows, const ReadingSe
 
 void saveExcursionsCsv(const std::vector<ExcursionRow>& rows, const ReadingSequence& sequence,
                        const std::string& path) {
-    try {
-        const std::string text = excursionsCsv(rows, sequence);
-        AtomicFileWriter file(path);
-        file.write(text);
-        file.commit();
-    } catch (const std::bad_alloc&) {
-        throw AtomicFileWriter::saveError(path, ENOMEM);
-    }
+    AtomicFileWriter::saveText(path, [&] { return excursionsCsv(rows, sequence); });
 }
 
 }  // namespace data

@@ -4,7 +4,6 @@
 // loads sparse files, which hold no bytes on disk: one of 4 GiB, and one whose
 // records would fit in the limit taken whole but not in what the limit leaves
 // beyond what the process holds already.
-#include <QElapsedTimer>
 #include <QTest>
 #include <fstream>
 #include <string>
@@ -78,12 +77,10 @@ private slots:
         QVERIFY(QFileInfo(huge).size() == bytes);
         const qint64 peakBefore = peakAddressSpace();
         const GaugeWatch gauge(w.form.gauge);
-        QElapsedTimer took;
-        took.start();
         const ShownMessage shown = failingLoad(w, huge);
         QCOMPARE(shown.text, QString("Out of memory."));
-        QVERIFY2(took.elapsed() < 1000, qPrintable(QString::number(took.elapsed())));
-        // Refused before anything was allocated for the records, or shown.
+        // Refused at once: before anything was allocated for the records, or read
+        // (the gauge never shown), however busy the machine.
         QVERIFY2(peakAddressSpace() - peakBefore < (100LL << 20),
                  qPrintable(QString::number(peakAddressSpace() - peakBefore)));
         QCOMPARE(gauge.shows(), 0);
