@@ -277,4 +277,21 @@ StatisticsTable statisticsTable(const data::ShownFigures& figures,
     return table;
 }
 
+QString groupWords(bool groupChosen, const std::string& groupText) {
+    return groupChosen ? QStringLiteral("group %1").arg(QString::fromStdString(groupText))
+                       : QStringLiteral("all groups");
+}
+
+QStringList statisticsHeading(const QString& fileName, const QString& group,
+                              const data::ShownFigures& figures,
+                              const data::MeasurementStore& store, const StatisticsStyle& style) {
+    QStringList lines{QStringLiteral("File\t") + fileName, QStringLiteral("Group\t") + group};
+    if (figures.statistics.readings > 0) {
+        lines << QStringLiteral("Shown\t%1\t%2")
+                     .arg(dateText(store, figures.statistics.firstSlot, style),
+                          dateText(store, figures.statistics.lastSlot, style));
+    }
+    return lines;
+}
+
 }  // namespace app

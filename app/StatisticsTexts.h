@@ -54,6 +54,15 @@ StatisticsTable statisticsTable(const data::ShownFigures& figures,
 QString limitsText(const data::Limits& limits, const chart::NumberSeparators& separators,
                    const QString& unit = QString());
 
+// "all groups", or "group 001".
+QString groupWords(bool groupChosen, const std::string& groupText);
+
+// The lines that head the statistics where they are copied or printed: the file,
+// the group and the shown range, each field after a tab.
+QStringList statisticsHeading(const QString& fileName, const QString& group,
+                              const data::ShownFigures& figures,
+                              const data::MeasurementStore& store, const StatisticsStyle& style);
+
 // The date and time of a slot in the given style.
 QString dateText(const data::MeasurementStore& store, std::int32_t slot,
                  const StatisticsStyle& style);

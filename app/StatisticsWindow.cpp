@@ -26,9 +26,7 @@ QString withFiguresWhole(QString text) {
 }
 
 QString groupWords(const ViewerDocument& document) {
-    return document.groupChosen()
-               ? QStringLiteral("group %1").arg(QString::fromStdString(document.groupText()))
-               : QStringLiteral("all groups");
+    return app::groupWords(document.groupChosen(), document.groupText());
 }
 
 }  // namespace
@@ -251,16 +249,8 @@ void StatisticsWindow::setNotice(const QString& text) {
 }
 
 QStringList StatisticsWindow::copyHeading(const StatisticsStyle& style) const {
-    const data::MeasurementStore& store = document_.sequence().store();
-    QStringList lines{
-        QStringLiteral("File\t") + QString::fromStdString(document_.measurements().LoadedFileName),
-        QStringLiteral("Group\t") + groupWords(document_)};
-    if (figures_.statistics.readings > 0) {
-        lines << QStringLiteral("Shown\t%1\t%2")
-                     .arg(dateText(store, figures_.statistics.firstSlot, style),
-                          dateText(store, figures_.statistics.lastSlot, style));
-    }
-    return lines;
+    return statisticsHeading(QString::fromStdString(document_.measurements().LoadedFileName),
+                             groupWords(document_), figures_, document_.sequence().store(), style);
 }
 
 void StatisticsWindow::copy() {

@@ -106,7 +106,9 @@ private slots:
         }
         const app::StartArguments start = app::parseStartArguments(bytes);
         QCOMPARE(static_cast<int>(start.action), action);
-        QCOMPARE(QString::fromStdString(start.file), file);
+        QCOMPARE(
+            start.action == Action::OpenFile ? QString::fromStdString(start.file()) : QString(),
+            file);
         QCOMPARE(start.message.empty(), start.action != Action::Refuse);
     }
 

@@ -27,6 +27,7 @@ expected=(
   usr/share/doc/dtsviewer/copyright
   usr/share/doc/dtsviewer/changelog.gz
   usr/share/man/man1/dtsviewer.1.gz
+  usr/share/bash-completion/completions/dtsviewer
 )
 for size in 16 22 24 32 48 64 128 256; do
   expected+=(usr/share/icons/hicolor/${size}x${size}/apps/$id.png)
@@ -39,6 +40,10 @@ for file in "${expected[@]}"; do
   [ -f "$root/$file" ] || fail "install lacks $file"
 done
 holds "$("$root/usr/bin/dtsviewer" --version)" '^dtsviewer ' || fail "the installed program does not run"
+# The completion offers the options, and logger files after them.
+completion=$(bash -c 'shopt -s extglob; source "$1"; COMP_WORDS=(dtsviewer --stat); COMP_CWORD=1
+  _dtsviewer; echo "${COMPREPLY[*]}"' completion "$root/usr/share/bash-completion/completions/dtsviewer")
+[ "$completion" = "--statistics" ] || fail "the bash completion offers \"$completion\" for --stat"
 for size in 16 22 24 32 48 64 128 256; do
   holds "$(file "$root/usr/share/icons/hicolor/${size}x${size}/apps/$id.png")" "$size x $size" ||
     fail "the ${size}-pixel icon is not ${size} x ${size}"
