@@ -15,6 +15,7 @@
 #include "app/DayTexts.h"
 #include "app/LoadedMeasurements.h"
 #include "app/LocaleTexts.h"
+#include "app/SeriesTexts.h"
 #include "app/ViewerDocument.h"
 #include "data/DtsFileSource.h"
 #include "data/DtsLoader.h"
@@ -151,6 +152,7 @@ std::pair<std::size_t, std::size_t> shownRange(const data::ReadingSequence& sequ
 struct FileBlock {
     QStringList lines;
     bool excursions = false;
+    QStringList unjudged;  // series with limits but no finite reading shown
 };
 
 FileBlock statisticsOf(const std::string& path, const Choices& choices, std::FILE* err,
@@ -192,8 +194,14 @@ FileBlock statisticsOf(const std::string& path, const Choices& choices, std::FIL
         block.lines << DayTexts{*store, document.limits(), copyStyle()}.tabSeparated(
             document.days(first, last));
     }
-    for (const data::LimitFigures& series : figures.series) {
-        block.excursions = block.excursions || series.excursions.count > 0;
+    for (const data::Series series : data::BothSeries) {
+        const data::LimitFigures& judged = figures.of(series);
+        block.excursions = block.excursions || judged.excursions.count > 0;
+        // Readings that are all not a number (a failed sensor) are not within the
+        // limits either: a job is told, as of an excursion.
+        if (judged.limits.any() && !judged.judged) {
+            block.unjudged << seriesName(series).toLower();
+        }
     }
     return block;
 }
@@ -218,7 +226,11 @@ int runStatisticsCommand(const StartArguments& start, std::FILE* out, std::FILE*
                                     block.lines.join('\n').toUtf8() + '\n';
             std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), out);
             firstBlock = false;
-            if (block.excursions && status == WithinLimits) {
+            for (const QString& series : block.unjudged) {
+                std::fprintf(err, "%s: %s: no finite %s reading to judge against the limits\n",
+                             program.c_str(), path.c_str(), series.toUtf8().constData());
+            }
+            if ((block.excursions || !block.unjudged.isEmpty()) && status == WithinLimits) {
                 status = ExcursionsFound;
             }
         } catch (const std::bad_alloc&) {

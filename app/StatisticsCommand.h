@@ -12,8 +12,9 @@
 
 namespace app {
 
-// The exit statuses: every file within its limits (or none set), any excursion
-// found, any failure (a message naming the file on standard error).
+// The exit statuses: every file within its limits (or none set); any excursion
+// found, or a series with limits but not one finite reading to judge (a failed
+// sensor, said on standard error); any failure (a message naming the file).
 enum ExitStatus { WithinLimits = 0, ExcursionsFound = 1, Failed = 2 };
 
 // Runs the command; returns its exit status.

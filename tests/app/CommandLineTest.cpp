@@ -105,6 +105,10 @@ private slots:
         const QString log = files.writeRecords(QStringLiteral("log.dts"), twoDays());
         const QString bad = files.writeRecords(QStringLiteral("bad.dts"),
                                                {reading(20, 50, 1), reading(20, 50, 1, 1e300)});
+        const double NaN = std::nan("");
+        const QString dead = files.writeRecords(QStringLiteral("dead.dts"),
+                                                {reading(NaN, 50, 1, 46000, 0.0),
+                                                 reading(NaN, 51, 1, 46000, 0.5)});
         QTemporaryDir config;
         QDir(config.path()).mkpath(QStringLiteral("dtsviewer"));
         QFile kept(config.filePath(QStringLiteral("dtsviewer/dtsviewer.conf")));
@@ -125,6 +129,8 @@ private slots:
             {"no limits", {log}, false, 0, ""},
             {"the kept limits", {log}, true, 1, ""},
             {"the kept limits refused", {"--no-limits", log}, true, 0, ""},
+            {"a dead sensor under limits", {"--limits", "T=0:40", dead}, false, 1,
+             "dead.dts: no finite temperature reading"},
             {"a file that is missing",
              {files.path("none.dts")},
              false,
@@ -140,6 +146,9 @@ private slots:
             const Run run = runProgram(QStringList{"--statistics"} + c.arguments,
                                        c.keptLimits ? config.path() : noConfig.path());
             QVERIFY2(run.status == c.status, qPrintable(QString(c.name) + ": " + run.error));
+            if (c.status == 1 && *c.error != '\0') {
+                QVERIFY2(run.out.startsWith("File\tdead.dts\n"), c.name);
+            }
             if (*c.error == '\0') {
                 QVERIFY2(run.error.isEmpty(), qPrintable(QString(c.name) + ": " + run.error));
                 QVERIFY2(run.out.startsWith("File\tlog.dts\n"), c.name);
