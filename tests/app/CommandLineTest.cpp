@@ -106,9 +106,9 @@ private slots:
         const QString bad = files.writeRecords(QStringLiteral("bad.dts"),
                                                {reading(20, 50, 1), reading(20, 50, 1, 1e300)});
         const double NaN = std::nan("");
-        const QString dead = files.writeRecords(QStringLiteral("dead.dts"),
-                                                {reading(NaN, 50, 1, 46000, 0.0),
-                                                 reading(NaN, 51, 1, 46000, 0.5)});
+        const QString dead =
+            files.writeRecords(QStringLiteral("dead.dts"),
+                               {reading(NaN, 50, 1, 46000, 0.0), reading(NaN, 51, 1, 46000, 0.5)});
         QTemporaryDir config;
         QDir(config.path()).mkpath(QStringLiteral("dtsviewer"));
         QFile kept(config.filePath(QStringLiteral("dtsviewer/dtsviewer.conf")));
@@ -129,7 +129,10 @@ private slots:
             {"no limits", {log}, false, 0, ""},
             {"the kept limits", {log}, true, 1, ""},
             {"the kept limits refused", {"--no-limits", log}, true, 0, ""},
-            {"a dead sensor under limits", {"--limits", "T=0:40", dead}, false, 1,
+            {"a dead sensor under limits",
+             {"--limits", "T=0:40", dead},
+             false,
+             1,
              "dead.dts: no finite temperature reading"},
             {"a file that is missing",
              {files.path("none.dts")},
