@@ -69,8 +69,11 @@ TEST(ExcursionRowsTest, EachExcursionInFull) {
          {{Beyond::Above, 1, 5, true, 3 * Hour, 25, 1, 15}}},
     };
     for (const Case& c : cases) {
+        // A reading for each temperature, at the first of the hours.
+        const std::vector<double> hours(c.hours.begin(),
+                                        c.hours.begin() + std::ptrdiff_t(c.temperatures.size()));
         const data::ReadingSequence sequence =
-            fixtures::sequenceOf(fixtures::readingsAtHours(c.hours, c.temperatures));
+            fixtures::sequenceOf(fixtures::readingsAtHours(hours, c.temperatures));
         const data::ElapsedTime time(sequence);
         const data::ExcursionIndex index(sequence, data::Series::Temperature, {10.0, 20.0}, time);
         const std::vector<data::ExcursionRow> rows = index.rowsWithin(0, c.last);
