@@ -17,17 +17,14 @@ struct Options {
     QCommandLineOption statistics{QStringLiteral("statistics")};
     QCommandLineOption days{QStringLiteral("days")};
     QCommandLineOption noLimits{QStringLiteral("no-limits")};
-    std::array<QCommandLineOption, ValueOptions.size()> valued{
-        QCommandLineOption(QString::fromLatin1(ValueOptions[0]), QString(), QStringLiteral("v")),
-        QCommandLineOption(QString::fromLatin1(ValueOptions[1]), QString(), QStringLiteral("v")),
-        QCommandLineOption(QString::fromLatin1(ValueOptions[2]), QString(), QStringLiteral("v")),
-        QCommandLineOption(QString::fromLatin1(ValueOptions[3]), QString(), QStringLiteral("v"))};
+    // Those of ValueOptions.
+    QCommandLineOption group{QStringLiteral("group"), QString(), QStringLiteral("N")};
+    QCommandLineOption from{QStringLiteral("from"), QString(), QStringLiteral("date")};
+    QCommandLineOption to{QStringLiteral("to"), QString(), QStringLiteral("date")};
+    QCommandLineOption limits{QStringLiteral("limits"), QString(), QStringLiteral("limits")};
 
     void addTo(QCommandLineParser& parser) const {
-        parser.addOptions({help, version, statistics, days, noLimits});
-        for (const QCommandLineOption& option : valued) {
-            parser.addOption(option);
-        }
+        parser.addOptions({help, version, statistics, days, noLimits, group, from, to, limits});
     }
 };
 
@@ -97,10 +94,10 @@ StartArguments parseStartArguments(const std::vector<std::string>& arguments) {
         return start;
     }
     start.files = filesOf(arguments);
-    start.group = valueOf(parser, options.valued[0]);
-    start.from = valueOf(parser, options.valued[1]);
-    start.to = valueOf(parser, options.valued[2]);
-    start.limits = valueOf(parser, options.valued[3]);
+    start.group = valueOf(parser, options.group);
+    start.from = valueOf(parser, options.from);
+    start.to = valueOf(parser, options.to);
+    start.limits = valueOf(parser, options.limits);
     start.noLimits = parser.isSet(options.noLimits);
     start.days = parser.isSet(options.days);
     if (parser.isSet(options.statistics)) {

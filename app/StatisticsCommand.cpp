@@ -185,13 +185,14 @@ FileBlock statisticsOf(const std::string& path, const Choices& choices, std::FIL
     }
     const data::ShownFigures figures = document.figures(first, last);
     FileBlock block;
+    const StatisticsStyle style = copyStyle();
     block.lines = statisticsHeading(QString::fromStdString(measurements.LoadedFileName),
                                     groupWords(document.groupChosen(), document.groupText()),
-                                    figures, *store, copyStyle());
-    const StatisticsTable table = statisticsTable(figures, *store, copyStyle());
+                                    figures, *store, style);
+    const StatisticsTable table = statisticsTable(figures, *store, style);
     block.lines << table.scope << table.remarks << table.tabSeparatedRows();
     if (choices.days) {
-        block.lines << DayTexts{*store, document.limits(), copyStyle()}.tabSeparated(
+        block.lines << DayTexts{*store, document.limits(), style}.tabSeparated(
             document.days(first, last));
     }
     for (const data::Series series : data::BothSeries) {
